@@ -1,0 +1,8 @@
+# Our own targets build with warnings as errors; third-party headers come in as system headers.
+function(tesslar_warnings target)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4 /WX /utf-8)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror)
+  endif()
+endfunction()

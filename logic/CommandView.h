@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tesslar {
+
+// A node of the slot tree: the root, a child by its 0-based index, or none.
+struct TreeNode {
+    enum class Kind { None, Root, Child };
+    Kind kind = Kind::None;
+    int index = -1;  // meaningful for Child only
+
+    static TreeNode None() { return {}; }
+    static TreeNode Root() { return {Kind::Root, -1}; }
+    static TreeNode Child(int i) { return {Kind::Child, i}; }
+    bool isChild() const { return kind == Kind::Child; }
+    friend bool operator==(const TreeNode&, const TreeNode&) = default;
+};
+
+// What the commands need of the windows. Texts are UTF-8.
+class CommandView {
+public:
+    virtual ~CommandView() = default;
+
+    // A caption of nullopt shows the system's default caption.
+    virtual bool AskYesNo(const std::string& text, const std::optional<std::string>& caption) = 0;
+    virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
+
+    // The directory dialog, shown modally; true when closed with OK.
+    virtual std::string DirDialogSelectedDir() const = 0;
+    virtual void SetDirDialogSelectedDir(const std::string& dir) = 0;
+    virtual bool ExecDirDialog() = 0;
+
+    virtual void SetStatusText(const std::string& text) = 0;
+
+    virtual void TreeClear() = 0;
+    virtual void TreeAddRoot(const std::string& text) = 0;
+    virtual void TreeAddChild(const std::string& text) = 0;
+    virtual void TreeExpandRoot() = 0;
+    virtual bool TreeIsEmpty() const = 0;
+    virtual int TreeChildCount() const = 0;
+    virtual TreeNode TreeSelected() const = 0;
+    virtual int TreeImageIndex(TreeNode node) const = 0;
+    virtual void TreeSetImageIndex(TreeNode node, int picture) = 0;  // normal and selected
+    virtual void TreeSetText(TreeNode node, const std::string& text) = 0;
+    virtual void TreeSetFocus() = 0;
+    virtual bool TreeHasFocus() const = 0;
+    virtual void TreeRepaint() = 0;
+
+    virtual void InfoClear() = 0;
+    virtual void InfoAppendLine(const std::string& line) = 0;
+
+    virtual int TrackListSelectedIndex() const = 0;  // -1 when none
+    virtual std::string TrackListText() const = 0;
+};
+
+}  // namespace tesslar

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "CommandView.h"
+#include "SettingsStore.h"
+
+namespace tesslar {
+
+// The host game's installation directory: remembered, chosen, and checked before a load.
+class GameDirectory {
+public:
+    GameDirectory(CommandView& view, SettingsStore& settings);
+
+    void LoadGameDir();
+    bool ChooseGameDir();
+    bool EnsureGameDir();
+
+    std::string GameDir;
+
+private:
+    CommandView& view_;
+    SettingsStore& settings_;
+};
+
+}  // namespace tesslar

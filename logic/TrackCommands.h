@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CommandView.h"
+#include "GameDirectory.h"
+#include "TrackState.h"
+
+namespace tesslar {
+
+// Every command of the main window, on the loaded track and the view.
+class TrackCommands {
+public:
+    TrackCommands(TrackState& state, GameDirectory& gameDir, CommandView& view);
+
+    void LoadTrack(int selectedIndex);
+    void BuildTree();
+    void RefreshView();
+    // node is the selection taken when the button was pressed; kind 0-5 sets, 6+ removes.
+    void ApplyKind(TreeNode node, int kind);
+    void Cycle();
+    void NudgeSlot(int delta);  // +5 or -5
+    void Reset();
+    void Save();
+    void SaveTrack();
+
+private:
+    TrackState& state_;
+    GameDirectory& gameDir_;
+    CommandView& view_;
+};
+
+}  // namespace tesslar
