@@ -1,0 +1,70 @@
+#include "PathMatch.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace tesslar {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// The entry of folder whose name matches part; the smallest name when several do.
+std::optional<fs::path> MatchInFolder(const fs::path& folder, const fs::path& part)
+{
+    std::error_code ec;
+    const std::string wanted = part.string();
+    std::optional<fs::path> best;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        fs::path name = it->path().filename();
+        if (EqualsIgnoringAsciiCase(name.string(), wanted) && (!best || name < *best))
+            best = std::move(name);
+    }
+    return best;
+}
+
+}  // namespace
+
+std::optional<fs::path> FindPathIgnoringCase(const std::string& path)
+{
+    if (path.empty())
+        return std::nullopt;
+    std::error_code ec;
+    const fs::path wanted(path);
+    if (fs::exists(wanted, ec))
+        return wanted;
+
+    fs::path found = wanted.root_path();
+    for (const fs::path& part : wanted.relative_path()) {
+        if (part.empty() || part == "." || part == "..") {
+            found /= part;
+            continue;
+        }
+        if (fs::exists(found / part, ec)) {
+            found /= part;
+            continue;
+        }
+        const auto match = MatchInFolder(found, part);
+        if (!match)
+            return std::nullopt;
+        found /= *match;
+    }
+    return found;
+}
+
+bool FolderExists(const std::string& path)
+{
+    std::error_code ec;
+    const auto found = FindPathIgnoringCase(path);
+    return found && fs::is_directory(*found, ec);
+}
+
+}  // namespace tesslar
