@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include "CommandView.h"
 #include "GameDirectory.h"
 #include "TrackState.h"
@@ -23,6 +26,11 @@ public:
     void SaveTrack();
 
 private:
+    // The slot a child node stands for; nullopt for the root, none, or a child the state has no slot for.
+    std::optional<std::size_t> SlotOf(TreeNode node) const;
+    // SaveTrack's outcome: false only when the file could not be written.
+    bool WriteTrack();
+
     TrackState& state_;
     GameDirectory& gameDir_;
     CommandView& view_;

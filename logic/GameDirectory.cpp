@@ -1,0 +1,51 @@
+#include "GameDirectory.h"
+
+#include "Messages.h"
+#include "PathMatch.h"
+#include "TrackCatalogue.h"
+
+namespace tesslar {
+
+GameDirectory::GameDirectory(CommandView& view, SettingsStore& settings)
+    : view_(view), settings_(settings)
+{
+}
+
+void GameDirectory::LoadGameDir()
+{
+    GameDir = settings_.ReadDirName();
+}
+
+bool GameDirectory::ChooseGameDir()
+{
+    // The tree may show a track of the old directory; it goes whatever the user decides.
+    view_.TreeClear();
+    view_.InfoClear();
+    if (!GameDir.empty())
+        view_.SetDirDialogSelectedDir(GameDir);
+    if (!view_.ExecDirDialog())
+        return false;
+    GameDir = view_.DirDialogSelectedDir();
+    view_.SetStatusText(GameDir);
+    if (GameDir.empty())
+        return false;
+    // May throw; GameDir and the status bar keep the new value, as the user sees it.
+    settings_.WriteDirName(GameDir);
+    return true;
+}
+
+bool GameDirectory::EnsureGameDir()
+{
+    const std::string caption(texts::MessageCaption);
+    if (GameDir.empty()) {
+        if (!view_.AskYesNo(std::string(texts::GameDirNotSet), caption) || !ChooseGameDir())
+            return false;
+    }
+    while (!FolderExists(CopsFolderPath(GameDir))) {
+        if (!view_.AskYesNo(std::string(texts::GameDirWrong), caption) || !ChooseGameDir())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace tesslar

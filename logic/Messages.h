@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tesslar::texts {
+
+// The texts the commands show, byte for byte as the user has always seen them.
+inline constexpr std::string_view MessageCaption = "Message";
+inline constexpr std::string_view GameDirNotSet = "Путь к директории с игрой не задан! Указать сейчас?";
+inline constexpr std::string_view GameDirWrong = "Путь к директории с игрой задан не верно! Указать сейчас?";
+inline constexpr std::string_view FileCannotOpen = "File cannot open!";
+
+std::string TrackFileMissing(std::string_view path, std::string_view name);
+std::string RecordsDropped(std::int32_t records);
+
+}  // namespace tesslar::texts

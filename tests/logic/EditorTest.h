@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FakeView.h"
+#include "GameDirectory.h"
+#include "GameFolder.h"
+#include "TrackCommands.h"
+#include "TrackState.h"
+
+namespace tesslar::test {
+
+inline constexpr int Canyon = 4;
+inline constexpr int Autobahn = 2;
+inline constexpr int Alps = 0;
+
+// Names table cases after their name field.
+struct CaseName {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& p) const
+    {
+        return p.param.name;
+    }
+};
+
+// The editor as start-up wires it, over a fake view and a temporary game folder.
+class EditorTest : public ::testing::Test {
+protected:
+    void TearDown() override { view.ExpectScriptsUsed(); }
+
+    // A game directory with its cops folder, remembered in the settings as at start-up.
+    std::string UseGame()
+    {
+        game = folder.MakeGame("game");
+        settings.dirName = game;
+        gameDir.LoadGameDir();
+        return game;
+    }
+
+    // What the track list does when the user picks an entry.
+    void Choose(int index, const std::string& label)
+    {
+        view.listIndex = index;
+        view.listText = label;
+        commands.LoadTrack(index);
+    }
+
+    std::filesystem::path CopPath(const std::string& fileName) const { return folder.CopFile(game, fileName); }
+
+    GameFolder folder;
+    std::string game;
+    FakeView view;
+    MemorySettings settings;
+    TrackState state;
+    GameDirectory gameDir{view, settings};
+    TrackCommands commands{state, gameDir, view};
+};
+
+}  // namespace tesslar::test

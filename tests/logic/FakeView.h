@@ -1,0 +1,97 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CommandView.h"
+#include "SettingsStore.h"
+
+namespace tesslar::test {
+
+// A CommandView with a real little tree, answering questions and dialogs from scripts.
+// Every call that changes something is logged, so a test can say "nothing happened".
+class FakeView : public CommandView {
+public:
+    struct Node {
+        std::string text;
+        int picture = -1;
+    };
+    struct Answer {
+        std::string text;
+        std::optional<std::string> caption;
+        bool yes;
+    };
+
+    // Scripts: a question or dialog that comes without one fails the test.
+    std::deque<Answer> answers;
+    std::deque<std::optional<std::string>> dialogs;  // nullopt: Cancel; a text: OK with that folder
+
+    std::vector<std::string> log;
+    std::vector<std::string> messages;  // "caption|text"
+    std::vector<std::string> dialogPresets;  // SelectedDir as each dialog opened
+    std::string selectedDir;
+    std::string status;
+
+    bool hasRoot = false;
+    bool expanded = false;
+    Node root;
+    std::vector<Node> children;
+    TreeNode selection;
+    bool focus = false;
+    bool refuseFocus = false;
+    std::optional<TreeNode> selectOnFocus;  // what the tree selects when it takes the focus
+
+    std::vector<std::string> info;
+    int listIndex = -1;
+    std::string listText;
+
+    void SelectChildShowing(const std::string& text);
+    std::vector<std::string> ChildTexts() const;
+    std::vector<int> ChildPictures() const;
+    void ExpectScriptsUsed() const;
+
+    bool AskYesNo(const std::string& text, const std::optional<std::string>& caption) override;
+    void ShowMessage(const std::string& text, const std::string& caption) override;
+    std::string DirDialogSelectedDir() const override { return selectedDir; }
+    void SetDirDialogSelectedDir(const std::string& dir) override;
+    bool ExecDirDialog() override;
+    void SetStatusText(const std::string& text) override;
+
+    void TreeClear() override;
+    void TreeAddRoot(const std::string& text) override;
+    void TreeAddChild(const std::string& text) override;
+    void TreeExpandRoot() override;
+    bool TreeIsEmpty() const override { return !hasRoot; }
+    int TreeChildCount() const override { return static_cast<int>(children.size()); }
+    TreeNode TreeSelected() const override { return selection; }
+    int TreeImageIndex(TreeNode node) const override;
+    void TreeSetImageIndex(TreeNode node, int picture) override;
+    void TreeSetText(TreeNode node, const std::string& text) override;
+    void TreeSetFocus() override;
+    bool TreeHasFocus() const override { return focus; }
+    void TreeRepaint() override { log.push_back("Repaint"); }
+
+    void InfoClear() override;
+    void InfoAppendLine(const std::string& line) override;
+
+    int TrackListSelectedIndex() const override { return listIndex; }
+    std::string TrackListText() const override { return listText; }
+
+private:
+    Node* Find(TreeNode node);
+    const Node* Find(TreeNode node) const;
+};
+
+class MemorySettings : public SettingsStore {
+public:
+    std::string dirName;
+    bool failWrites = false;
+    int writes = 0;
+
+    std::string ReadDirName() override { return dirName; }
+    void WriteDirName(const std::string& dir) override;
+};
+
+}  // namespace tesslar::test

@@ -1,0 +1,132 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EditorTest.h"
+
+namespace tesslar::test {
+namespace {
+
+const std::string NotSet = "Путь к директории с игрой не задан! Указать сейчас?";
+const std::string Wrong = "Путь к директории с игрой задан не верно! Указать сейчас?";
+
+// Folders below the test's root: "game" has the cops folder, "cased" has it in other capitals,
+// "bare" has none; "" is the empty directory.
+class GameDirTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        folder.MakeGame("game");
+        folder.MakeGame("bare", false);
+        std::filesystem::create_directories(folder.root / "cased" / "GameData" / "Track" / "COPS");
+    }
+
+    std::string Dir(const std::string& name) const { return name.empty() ? "" : (folder.root / name).string(); }
+
+    // A tree and information panel as a loaded track leaves them.
+    void ShowSomeTrack()
+    {
+        view.TreeAddRoot("Alps");
+        view.TreeAddChild("100");
+        view.InfoAppendLine("Location: Alps");
+        view.log.clear();
+    }
+};
+
+struct ChooseCase {
+    const char* name;
+    std::string before;                  // GameDir
+    std::string lastDialogDir;           // what the dialog held from its last use
+    std::optional<std::string> choice;   // nullopt: Cancel
+    bool result;
+    std::string after;
+    std::string preset;                  // SelectedDir as the dialog opened
+    bool stored;
+};
+
+class ChooseGameDirTest : public GameDirTest, public ::testing::WithParamInterface<ChooseCase> {};
+
+TEST_P(ChooseGameDirTest, ClearsTheViewAndStoresOnlyAChosenDirectory)
+{
+    const ChooseCase& c = GetParam();
+    gameDir.GameDir = Dir(c.before);
+    view.selectedDir = Dir(c.lastDialogDir);
+    settings.dirName = "untouched";
+    view.status = "before";
+    if (c.choice)
+        view.dialogs.push_back(Dir(*c.choice));
+    else
+        view.dialogs.push_back(std::nullopt);
+    ShowSomeTrack();
+
+    EXPECT_EQ(gameDir.ChooseGameDir(), c.result);
+
+    EXPECT_TRUE(view.TreeIsEmpty());
+    EXPECT_TRUE(view.info.empty());
+    EXPECT_EQ(view.dialogPresets, std::vector<std::string>{Dir(c.preset)});
+    EXPECT_EQ(gameDir.GameDir, Dir(c.after));
+    EXPECT_EQ(view.status, c.choice ? Dir(*c.choice) : "before");
+    EXPECT_EQ(settings.dirName, c.stored ? Dir(c.after) : "untouched");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChooseGameDirTest, ::testing::Values(
+    ChooseCase{"Cancel", "game", "", std::nullopt, false, "game", "game", false},
+    ChooseCase{"Ok", "game", "", "cased", true, "cased", "game", true},
+    ChooseCase{"OkWithoutCopsFolderStillStores", "", "", "bare", true, "bare", "", true},
+    ChooseCase{"OkWithEmptyDirIsNotStored", "game", "", "", false, "", "game", false},
+    ChooseCase{"EmptyDirKeepsDialogsLastFolder", "", "bare", std::nullopt, false, "", "bare", false}),
+    CaseName{});
+
+struct Question {
+    std::string text;
+    bool yes;
+};
+
+struct EnsureCase {
+    const char* name;
+    std::string before;
+    std::vector<Question> questions;
+    std::vector<std::optional<std::string>> dialogs;
+    bool result;
+    std::string after;
+    int writes;
+};
+
+class EnsureGameDirTest : public GameDirTest, public ::testing::WithParamInterface<EnsureCase> {};
+
+TEST_P(EnsureGameDirTest, AsksUntilTheCopsFolderIsFoundOrTheUserGivesUp)
+{
+    const EnsureCase& c = GetParam();
+    gameDir.GameDir = Dir(c.before);
+    for (const Question& q : c.questions)
+        view.answers.push_back({q.text, "Message", q.yes});
+    for (const auto& d : c.dialogs)
+        view.dialogs.push_back(d ? std::optional(Dir(*d)) : std::nullopt);
+    ShowSomeTrack();
+
+    EXPECT_EQ(gameDir.EnsureGameDir(), c.result);
+
+    EXPECT_EQ(gameDir.GameDir, Dir(c.after));
+    EXPECT_EQ(settings.writes, c.writes);
+    EXPECT_TRUE(view.messages.empty());
+    // The view is cleared only when the dialog was shown.
+    EXPECT_EQ(view.TreeIsEmpty(), !c.dialogs.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, EnsureGameDirTest, ::testing::Values(
+    EnsureCase{"GoodDirAsksNothing", "game", {}, {}, true, "game", 0},
+    EnsureCase{"CopsFolderInOtherCapitals", "cased", {}, {}, true, "cased", 0},
+    EnsureCase{"NotSetNo", "", {{NotSet, false}}, {}, false, "", 0},
+    EnsureCase{"NotSetYesCancel", "", {{NotSet, true}}, {std::nullopt}, false, "", 0},
+    EnsureCase{"NotSetYesEmptyChoice", "", {{NotSet, true}}, {""}, false, "", 0},
+    EnsureCase{"NotSetYesGood", "", {{NotSet, true}}, {"game"}, true, "game", 1},
+    EnsureCase{"NotSetThenWrongThenNo", "", {{NotSet, true}, {Wrong, false}}, {"bare"}, false, "bare", 1},
+    EnsureCase{"WrongNo", "bare", {{Wrong, false}}, {}, false, "bare", 0},
+    EnsureCase{"WrongYesCancel", "bare", {{Wrong, true}}, {std::nullopt}, false, "bare", 0},
+    EnsureCase{"WrongLoopsUntilGood", "bare", {{Wrong, true}, {Wrong, true}}, {"bare", "game"}, true, "game", 2}),
+    CaseName{});
+
+}  // namespace
+}  // namespace tesslar::test

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tesslar::test {
+
+inline constexpr std::size_t UnknownKind = 6;
+
+struct Cop {
+    std::int32_t position;
+    std::size_t kind;  // row of the kind table; UnknownKind for a code none of the six
+};
+
+// A throw-away folder under the system's temporary directory, removed with the object.
+class GameFolder {
+public:
+    GameFolder();
+    ~GameFolder();
+    GameFolder(const GameFolder&) = delete;
+    GameFolder& operator=(const GameFolder&) = delete;
+
+    // A game directory below the root; with cops folder unless told otherwise.
+    std::string MakeGame(const std::string& name, bool withCopsFolder = true) const;
+    std::filesystem::path CopFile(const std::string& gameDir, const std::string& fileName) const;
+
+    // A cop file holding these records in this order, duplicates and all.
+    void WriteCops(const std::string& gameDir, const std::string& fileName, const std::vector<Cop>& cops) const;
+
+    const std::filesystem::path root;
+};
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file);
+
+}  // namespace tesslar::test

@@ -1,0 +1,213 @@
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CopFile.h"
+#include "EditorTest.h"
+#include "TrackCatalogue.h"
+
+namespace tesslar::test {
+namespace {
+
+std::vector<std::string> NominalTexts(int slots)
+{
+    std::vector<std::string> texts;
+    for (int i = 1; i <= slots; ++i)
+        texts.push_back(std::to_string(i * 100));
+    return texts;
+}
+
+std::vector<std::string> CanyonInfo(int count)
+{
+    return {"Location: Canyon (Corsica)", "Distance: 2400", "Count cops: " + std::to_string(count),
+            "Count_max cops: 24"};
+}
+
+std::string MissingQuestion(const std::string& path, const std::string& name)
+{
+    return "Файл: '" + path + "' -  не найден!\n Создать новый файл настроек для трассы " + name;
+}
+
+using LoadTrackTest = EditorTest;
+
+TEST_F(LoadTrackTest, TypicalEditFromChoosingCanyonToTheSavedBytes)
+{
+    UseGame();
+    folder.WriteCops(game, "canyon.cop", {{300, 0}, {1210, 4}});
+
+    Choose(Canyon, "Canyon");
+
+    EXPECT_EQ(view.root.text, "Canyon (Corsica)");
+    EXPECT_EQ(view.root.picture, TrackPicture);
+    EXPECT_TRUE(view.expanded);
+    std::vector<std::string> texts = NominalTexts(24);
+    texts[11] = "1210";
+    EXPECT_EQ(view.ChildTexts(), texts);
+    std::vector<int> pictures(24, NoCopPicture);
+    pictures[2] = 0;
+    pictures[11] = 4;
+    EXPECT_EQ(view.ChildPictures(), pictures);
+    EXPECT_EQ(view.info, CanyonInfo(2));
+
+    view.SelectChildShowing("700");
+    ASSERT_EQ(view.selection, TreeNode::Child(6));
+    commands.ApplyKind(view.selection, 2);
+    pictures[6] = 2;
+    EXPECT_EQ(view.ChildPictures(), pictures);
+    EXPECT_EQ(view.info, CanyonInfo(3));
+
+    commands.Save();
+
+    const std::vector<std::uint8_t> expected{
+        0x03, 0x00, 0x00, 0x00,
+        0x01, 0x00, 0x00, 0x00, 0x2C, 0x01, 0x00, 0x00,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,
+        0x01, 0x00, 0x00, 0x00, 0xBC, 0x02, 0x00, 0x00,
+        0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,
+        0x01, 0x00, 0x00, 0x00, 0xBA, 0x04, 0x00, 0x00,
+        0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    };
+    EXPECT_EQ(ReadBytes(CopPath("canyon.cop")), expected);
+    // Reloaded from the file, which holds what was shown.
+    EXPECT_EQ(view.ChildTexts(), texts);
+    EXPECT_EQ(view.ChildPictures(), pictures);
+    EXPECT_EQ(view.info, CanyonInfo(3));
+    EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(LoadTrackTest, MissingFileYesShowsEmptySlotsAndOnlySaveCreatesTheFile)
+{
+    UseGame();
+    view.answers.push_back({MissingQuestion(CopPath("canyon.cop").string(), "Canyon (Corsica)"), std::nullopt, true});
+
+    Choose(Canyon, "Canyon");
+
+    EXPECT_EQ(view.root.text, "Canyon (Corsica)");
+    EXPECT_EQ(view.ChildTexts(), NominalTexts(24));
+    EXPECT_EQ(view.ChildPictures(), std::vector<int>(24, NoCopPicture));
+    EXPECT_EQ(view.info, CanyonInfo(0));
+    EXPECT_FALSE(std::filesystem::exists(CopPath("canyon.cop")));
+
+    commands.Save();
+    EXPECT_EQ(ReadBytes(CopPath("canyon.cop")), (std::vector<std::uint8_t>{0, 0, 0, 0}));
+}
+
+TEST_F(LoadTrackTest, NoToMissingFileKeepsTheShownTrackWhole)
+{
+    UseGame();
+    folder.WriteCops(game, "canyon.cop", {{300, 0}});
+    Choose(Canyon, "Canyon");
+    commands.ApplyKind(TreeNode::Child(6), 2);
+    const TrackState before = state;
+    const std::vector<std::string> texts = view.ChildTexts();
+    const std::vector<int> pictures = view.ChildPictures();
+    const std::vector<std::string> info = view.info;
+
+    const std::string alpsQuestion = MissingQuestion(CopPath("alps.cop").string(), "Alps");
+    view.answers.push_back({alpsQuestion, std::nullopt, false});
+    Choose(Alps, "Alps");
+
+    EXPECT_EQ(state, before);
+    EXPECT_EQ(view.root.text, "Canyon (Corsica)");
+    EXPECT_EQ(view.ChildTexts(), texts);
+    EXPECT_EQ(view.ChildPictures(), pictures);
+    EXPECT_EQ(view.info, info);
+
+    // The list now shows Alps, but Save still writes the track that is shown, never zeros to Alps.
+    view.answers.push_back({alpsQuestion, std::nullopt, false});
+    commands.Save();
+    EXPECT_FALSE(std::filesystem::exists(CopPath("alps.cop")));
+    TrackState reread;
+    reread.path = CopPath("canyon.cop").string();
+    reread.step = SlotStep;
+    reread.max = 24;
+    ASSERT_TRUE(ReadTrackFile(reread));
+    EXPECT_EQ(reread.count, 2);
+    EXPECT_EQ(KindOfSlot(reread, 6), 2);
+    EXPECT_EQ(state, before);
+}
+
+TEST_F(LoadTrackTest, TypingIntoTheListReloadsTheCurrentTrack)
+{
+    UseGame();
+    folder.WriteCops(game, "canyon.cop", {{300, 0}});
+    Choose(Canyon, "Canyon");
+    const std::vector<int> pictures = view.ChildPictures();
+    commands.ApplyKind(TreeNode::Child(2), 6);
+    ASSERT_NE(view.ChildPictures(), pictures);
+
+    Choose(-1, "Can");
+
+    EXPECT_EQ(view.root.text, "Canyon (Corsica)");
+    EXPECT_EQ(view.ChildPictures(), pictures);
+    EXPECT_EQ(view.info, CanyonInfo(1));
+}
+
+TEST_F(LoadTrackTest, TypingBeforeAnyLoadLooksForAFileWithAnEmptyPath)
+{
+    UseGame();
+    view.answers.push_back({MissingQuestion("", ""), std::nullopt, true});
+
+    Choose(-1, "x");
+
+    EXPECT_FALSE(view.TreeIsEmpty());
+    EXPECT_EQ(view.root.text, "");
+    EXPECT_TRUE(view.children.empty());
+    EXPECT_EQ(view.info, (std::vector<std::string>{"Location: ", "Distance: 0", "Count cops: 0", "Count_max cops: 0"}));
+}
+
+TEST_F(LoadTrackTest, RecordsASaveWouldDropAreToldOnceAfterTheViewIsBuilt)
+{
+    UseGame();
+    folder.WriteCops(game, "canyon.cop", {
+        {300, 0},   // replaced by the next record in the same slot
+        {320, 1},
+        {2600, 2},  // slot 25: beyond Canyon's 24
+        {5200, 3},  // beyond the slot table
+        {700, 4},
+    });
+
+    Choose(Canyon, "Canyon");
+
+    EXPECT_EQ(view.messages,
+              std::vector<std::string>{"Message|3 cop record(s) in this file cannot be shown and will be dropped by Save."});
+    ASSERT_GE(view.log.size(), 2U);
+    EXPECT_EQ(view.log.back(), "Message:" + view.messages.front().substr(std::string("Message|").size()));
+    EXPECT_EQ(view.log[view.log.size() - 2], "Info:Count_max cops: 24");
+    EXPECT_EQ(view.info, CanyonInfo(5));
+    EXPECT_EQ(view.children[2].text, "320");
+    EXPECT_EQ(view.children[2].picture, 1);
+
+    commands.Save();
+
+    EXPECT_EQ(view.messages.size(), 1U);
+    EXPECT_EQ(view.info, CanyonInfo(2));
+}
+
+TEST_F(LoadTrackTest, FailedSettingsWriteAbandonsTheLoadButKeepsTheNewDirectory)
+{
+    const std::string chosen = folder.MakeGame("game");
+    settings.failWrites = true;
+    view.answers.push_back({"Путь к директории с игрой не задан! Указать сейчас?", "Message", true});
+    view.dialogs.push_back(chosen);
+    view.listIndex = Canyon;
+
+    try {
+        commands.LoadTrack(Canyon);
+        ADD_FAILURE() << "the settings write error did not reach the caller";
+    } catch (const CommandError& e) {
+        EXPECT_STREQ(e.what(), "Unable to write to tesslar.ini");
+    }
+
+    EXPECT_EQ(gameDir.GameDir, chosen);
+    EXPECT_EQ(view.status, chosen);
+    EXPECT_EQ(state, TrackState{});
+    EXPECT_TRUE(view.TreeIsEmpty());
+    EXPECT_TRUE(view.info.empty());
+}
+
+}  // namespace
+}  // namespace tesslar::test
