@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,17 @@ namespace tesslar::test {
 inline constexpr int Canyon = 4;
 inline constexpr int Autobahn = 2;
 inline constexpr int Alps = 0;
+
+// Failure output names a table case instead of dumping its bytes. Unnamed, so that lookup
+// finds it beside the cases, which each test file keeps in its own unnamed namespace.
+namespace {
+template <class Case>
+    requires requires(const Case& c) { { c.name } -> std::convertible_to<const char*>; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+}  // namespace
 
 // Names table cases after their name field.
 struct CaseName {

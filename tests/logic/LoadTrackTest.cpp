@@ -81,6 +81,9 @@ TEST_F(LoadTrackTest, TypicalEditFromChoosingCanyonToTheSavedBytes)
 TEST_F(LoadTrackTest, MissingFileYesShowsEmptySlotsAndOnlySaveCreatesTheFile)
 {
     UseGame();
+    folder.WriteCops(game, "alps.cop", {{300, 0}, {700, 1}});
+    Choose(Alps, "Alps");
+    ASSERT_EQ(view.info[2], "Count cops: 2");
     view.answers.push_back({MissingQuestion(CopPath("canyon.cop").string(), "Canyon (Corsica)"), std::nullopt, true});
 
     Choose(Canyon, "Canyon");
@@ -172,7 +175,7 @@ TEST_F(LoadTrackTest, RecordsASaveWouldDropAreToldOnceAfterTheViewIsBuilt)
 
     Choose(Canyon, "Canyon");
 
-    EXPECT_EQ(view.messages,
+    ASSERT_EQ(view.messages,
               std::vector<std::string>{"Message|3 cop record(s) in this file cannot be shown and will be dropped by Save."});
     ASSERT_GE(view.log.size(), 2U);
     EXPECT_EQ(view.log.back(), "Message:" + view.messages.front().substr(std::string("Message|").size()));
