@@ -1,5 +1,7 @@
 #include "TrackInfo.h"
 
+#include <cstdint>
+
 namespace tesslar {
 
 std::array<std::string, 4> InformationLines(const TrackState& state)
@@ -8,7 +10,8 @@ std::array<std::string, 4> InformationLines(const TrackState& state)
         "Location: " + state.name,
         "Distance: " + std::to_string(state.length),
         "Count cops: " + std::to_string(state.count),
-        "Count_max cops: " + std::to_string(state.max),
+        // All four numbers are shown signed, max included.
+        "Count_max cops: " + std::to_string(static_cast<std::int32_t>(state.max)),
     };
 }
 
