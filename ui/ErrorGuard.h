@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+class QWidget;
+
+namespace tesslar {
+
+// A full stop is added when the last character sorts above ".", as the user has always seen it.
+QString ErrorBoxText(const QString& message);
+
+// Critical icon, OK, the application's title as caption.
+void ShowErrorBox(QWidget* parent, const QString& message);
+
+// Every event handler runs its command through this: an error is shown and the program
+// goes on, so nothing reaches Qt's event loop. False when an error was shown.
+template <typename Command>
+bool RunGuarded(QWidget* parent, Command&& command) noexcept
+{
+    try {
+        std::forward<Command>(command)();
+        return true;
+    } catch (const std::exception& error) {
+        ShowErrorBox(parent, QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowErrorBox(parent, QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+}  // namespace tesslar

@@ -1,0 +1,267 @@
+#include "Unit1.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "Pictures.h"
+#include "TrackCatalogue.h"
+#include "TrackListBox.h"
+#include "Unit2.h"
+#include "UnitAbout.h"
+
+using namespace tesslar;
+
+namespace {
+
+// The caption colours of the window's buttons and labels.
+const QColor Grey(0x80, 0x80, 0x80);
+const QColor Blue(0x00, 0x00, 0xFF);
+const QColor Green(0x00, 0x80, 0x00);
+const QColor Teal(0x00, 0x80, 0x80);
+const QColor Maroon(0x80, 0x00, 0x00);
+const QColor Yellow(0xFF, 0xFF, 0x00);
+const QColor Navy(0x00, 0x00, 0x80);
+
+const QString Dedication = QStringLiteral("Made for the track-modding community");
+
+struct ButtonRow {
+    const char* name;
+    const char* caption;
+    QRect place;
+    QColor colour;  // invalid: the style's own
+    const char* picture;
+    bool bold;
+    void (TFormTesslar::*click)();
+};
+
+void setCaptionColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    if (!colour.isValid())
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+void setBold(QWidget* widget)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+}  // namespace
+
+TFormTesslar::TFormTesslar(TrackState& state, SettingsStore& settings, QWidget* parent)
+    : QMainWindow(parent), gameDir_(*this, settings), commands_(state, gameDir_, *this)
+{
+    setObjectName(QStringLiteral("FormTesslar"));
+    setWindowTitle(QStringLiteral("Tesslar"));
+    setWindowIcon(Picture(QStringLiteral("app.svg")));
+    // The window's fonts are 11 pixels high; the information panel's four lines fit only so.
+    QFont font = this->font();
+    font.setPixelSize(11);
+    setFont(font);
+    for (int i = 0; i < ImageListCount; ++i)
+        imageList1_.push_back(ImageListPicture(i));
+
+    createMenu();
+    createToolBar();
+    createStatusBar();
+    auto* panel1 = new QFrame(this);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setCentralWidget(panel1);
+    panel1_ = panel1;
+    createSlotTree();
+    createCommandPanel();
+    createInformationPanel();
+    setTabChain();
+
+    // 614 x 562 outside, less the frame and caption that the window manager adds.
+    resize(606, 535);
+    move(227, 121);
+    treeView1_->setFocus();
+
+    gameDir_.LoadGameDir();
+    formSetDir_ = new TFormSetDir(this);
+    formAbout_ = new TFormAbout(this);
+}
+
+TFormTesslar::~TFormTesslar() = default;
+
+void TFormTesslar::createMenu()
+{
+    auto* mainMenu1 = new QMenuBar(this);
+    mainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(mainMenu1);
+
+    const auto addItem = [this](QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
+                                void (TFormTesslar::*handler)()) {
+        QAction* action = menu->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, handler);
+    };
+
+    QMenu* file1 = mainMenu1->addMenu(QStringLiteral(" &File "));
+    file1->setObjectName(QStringLiteral("File1"));
+    addItem(file1, "SetDir1", " Set&Dir", QKeySequence(Qt::CTRL | Qt::Key_D), &TFormTesslar::SetDir1Click);
+    file1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    addItem(file1, "Reset1", " &Reset", QKeySequence(Qt::CTRL | Qt::Key_R), &TFormTesslar::Reset1Click);
+    addItem(file1, "Save1", " &Save ", QKeySequence(Qt::CTRL | Qt::Key_S), &TFormTesslar::Save1Click);
+    file1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    addItem(file1, "Exit1", " &Exit", QKeySequence(Qt::CTRL | Qt::Key_X), &TFormTesslar::Exit1Click);
+
+    QMenu* help1 = mainMenu1->addMenu(QStringLiteral(" &Help"));
+    help1->setObjectName(QStringLiteral("Help1"));
+    addItem(help1, "About1", " &About", QKeySequence(), &TFormTesslar::About1Click);
+}
+
+void TFormTesslar::createToolBar()
+{
+    auto* toolBar2 = new QToolBar(this);
+    toolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    toolBar2->setWindowTitle(QStringLiteral("Tracks"));
+    toolBar2->setMovable(true);
+    toolBar2->setFloatable(true);
+    toolBar2->setAllowedAreas(Qt::TopToolBarArea);
+
+    comboBox1_ = new TrackListBox(toolBar2);
+    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
+    comboBox1_->setFixedWidth(225);
+    for (const TrackEntry& entry : TrackCatalogue)
+        comboBox1_->addItem(QString::fromUtf8(entry.label.data(), static_cast<qsizetype>(entry.label.size())));
+    comboBox1_->setCurrentIndex(-1);
+    toolBar2->addWidget(comboBox1_);
+    connect(comboBox1_, &TrackListBox::Changed, this, &TFormTesslar::ComboBox1Change);
+    addToolBar(Qt::TopToolBarArea, toolBar2);
+
+    // The bar's second band; it stays in place while ToolBar2 is dragged about.
+    auto* controlBar1 = new QToolBar(this);
+    controlBar1->setObjectName(QStringLiteral("ControlBar1"));
+    controlBar1->setMovable(false);
+    label2_ = new QLabel(Dedication, controlBar1);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label2_->setContentsMargins(8, 0, 8, 0);
+    label2_->installEventFilter(this);
+    label2Band_ = controlBar1->addWidget(label2_);
+    addToolBar(Qt::TopToolBarArea, controlBar1);
+}
+
+void TFormTesslar::createSlotTree()
+{
+    treeView1_ = new QTreeWidget(panel1_);
+    treeView1_->setObjectName(QStringLiteral("TreeView1"));
+    treeView1_->setHeaderHidden(true);
+    treeView1_->setColumnCount(1);
+    treeView1_->setIconSize(QSize(ImageListSize, ImageListSize));
+    treeView1_->setIndentation(67);
+    treeView1_->setRootIsDecorated(false);
+    treeView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    treeView1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    treeView1_->setFixedWidth(227);
+    QPalette palette = treeView1_->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    treeView1_->setPalette(palette);
+    // A double-click anywhere in the tree cycles the selected slot, not only on an item.
+    treeView1_->viewport()->installEventFilter(this);
+
+    auto* layout = new QHBoxLayout(panel1_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(treeView1_);
+    layout->addStretch();
+}
+
+void TFormTesslar::createCommandPanel()
+{
+    auto* panel2 = new QFrame(panel1_);
+    panel2->setObjectName(QStringLiteral("Panel2"));
+    panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel2->setGeometry(237, 10, 225, 278);
+
+    static const ButtonRow speedButtons[] = {
+        {"SpeedButton4", "0", {20, 8, 52, 38}, Grey, "nocop.svg", false, &TFormTesslar::SpeedButton4Click},
+        {"SpeedButton1", "1", {20, 46, 52, 37}, QColor(), "cop0.svg", false, &TFormTesslar::SpeedButton1Click},
+        {"SpeedButton2", "2", {20, 83, 52, 37}, Blue, "cop1.svg", false, &TFormTesslar::SpeedButton2Click},
+        {"SpeedButton3", "3", {20, 120, 52, 38}, Green, "cop2.svg", false, &TFormTesslar::SpeedButton3Click},
+        {"SpeedButton7", "4", {20, 158, 52, 37}, Teal, "cop3.svg", false, &TFormTesslar::SpeedButton7Click},
+        {"SpeedButton5", "5", {20, 195, 52, 37}, Maroon, "cop4.svg", false, &TFormTesslar::SpeedButton5Click},
+        {"SpeedButton6", "6", {20, 232, 52, 38}, Yellow, "cop5.svg", false, &TFormTesslar::SpeedButton6Click},
+        {"SpeedButton9", "-", {112, 176, 52, 37}, QColor(), "up.svg", true, &TFormTesslar::SpeedButton9Click},
+        {"SpeedButton8", "+", {112, 213, 52, 37}, QColor(), "down.svg", true, &TFormTesslar::SpeedButton8Click},
+    };
+    for (const ButtonRow& row : speedButtons) {
+        auto* button = new QToolButton(panel2);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setText(QString::fromLatin1(row.caption));
+        button->setIcon(Picture(QString::fromLatin1(row.picture)));
+        button->setIconSize(QSize(32, 32));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setGeometry(row.place);
+        setCaptionColour(button, QPalette::ButtonText, row.colour);
+        if (row.bold)
+            setBold(button);
+        connect(button, &QToolButton::clicked, this, row.click);
+    }
+
+    static const ButtonRow bitmapButtons[] = {
+        {"BitBtnReset", "Reset", {111, 26, 85, 37}, Navy, "reset.svg", true, &TFormTesslar::Reset1Click},
+        {"BitBtnSave", "Save", {111, 72, 85, 37}, Green, "save.svg", true, &TFormTesslar::Save1Click},
+        {"BitBtnExit", "Exit  ", {111, 117, 85, 37}, Maroon, "exit.svg", true, &TFormTesslar::Exit1Click},
+    };
+    for (const ButtonRow& row : bitmapButtons) {
+        auto* button = new QPushButton(Picture(QString::fromLatin1(row.picture)), QString::fromLatin1(row.caption), panel2);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setIconSize(QSize(32, 32));
+        button->setGeometry(row.place);
+        setCaptionColour(button, QPalette::ButtonText, row.colour);
+        setBold(button);
+        connect(button, &QPushButton::clicked, this, row.click);
+    }
+}
+
+void TFormTesslar::createInformationPanel()
+{
+    auto* label1 = new QLabel(QStringLiteral("Informations:"), panel1_);
+    label1->setObjectName(QStringLiteral("Label1"));
+    setCaptionColour(label1, QPalette::WindowText, Grey);
+    label1->move(243, 290);
+    label1->adjustSize();
+
+    memo1_ = new QPlainTextEdit(panel1_);
+    memo1_->setObjectName(QStringLiteral("Memo1"));
+    memo1_->setReadOnly(true);
+    memo1_->setFocusPolicy(Qt::NoFocus);
+    memo1_->setGeometry(241, 305, 194, 66);
+}
+
+void TFormTesslar::createStatusBar()
+{
+    auto* statusBar1 = new QStatusBar(this);
+    statusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    setStatusBar(statusBar1);
+}
+
+void TFormTesslar::setTabChain()
+{
+    const auto* panel2 = panel1_->findChild<QWidget*>(QStringLiteral("Panel2"));
+    QWidget* reset = panel2->findChild<QWidget*>(QStringLiteral("BitBtnReset"));
+    QWidget* save = panel2->findChild<QWidget*>(QStringLiteral("BitBtnSave"));
+    QWidget* exit = panel2->findChild<QWidget*>(QStringLiteral("BitBtnExit"));
+    setTabOrder(treeView1_, reset);
+    setTabOrder(reset, save);
+    setTabOrder(save, exit);
+    setTabOrder(exit, comboBox1_);
+}

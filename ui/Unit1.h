@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QIcon>
+#include <QMainWindow>
+
+#include <vector>
+
+#include "CommandView.h"
+#include "GameDirectory.h"
+#include "SettingsStore.h"
+#include "TrackCommands.h"
+#include "TrackState.h"
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+class TFormAbout;
+class TFormSetDir;
+
+namespace tesslar {
+class TrackListBox;
+}
+
+// The main window: track list, slot tree, command buttons, information panel, status bar.
+// It is the view the commands work through; the two dialogs live as long as it does.
+class TFormTesslar : public QMainWindow, public tesslar::CommandView {
+    Q_OBJECT
+
+public:
+    // Reads the game directory from the settings, as the window's creation always has.
+    TFormTesslar(tesslar::TrackState& state, tesslar::SettingsStore& settings, QWidget* parent = nullptr);
+    ~TFormTesslar() override;
+
+    const std::string& GameDir() const { return gameDir_.GameDir; }
+    TFormSetDir* FormSetDir() const { return formSetDir_; }
+    TFormAbout* FormAbout() const { return formAbout_; }
+
+    // CommandView
+    bool AskYesNo(const std::string& text, const std::optional<std::string>& caption) override;
+    void ShowMessage(const std::string& text, const std::string& caption) override;
+    std::string DirDialogSelectedDir() const override;
+    void SetDirDialogSelectedDir(const std::string& dir) override;
+    bool ExecDirDialog() override;
+    void SetStatusText(const std::string& text) override;
+    void TreeClear() override;
+    void TreeAddRoot(const std::string& text) override;
+    void TreeAddChild(const std::string& text) override;
+    void TreeExpandRoot() override;
+    bool TreeIsEmpty() const override;
+    int TreeChildCount() const override;
+    tesslar::TreeNode TreeSelected() const override;
+    int TreeImageIndex(tesslar::TreeNode node) const override;
+    void TreeSetImageIndex(tesslar::TreeNode node, int picture) override;
+    void TreeSetText(tesslar::TreeNode node, const std::string& text) override;
+    void TreeSetFocus() override;
+    bool TreeHasFocus() const override;
+    void TreeRepaint() override;
+    void InfoClear() override;
+    void InfoAppendLine(const std::string& line) override;
+    int TrackListSelectedIndex() const override;
+    std::string TrackListText() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QMenu* createPopupMenu() override;
+
+private:
+    void createMenu();
+    void createToolBar();
+    void createSlotTree();
+    void createCommandPanel();
+    void createInformationPanel();
+    void createStatusBar();
+    void setTabChain();
+
+    QTreeWidgetItem* item(tesslar::TreeNode node) const;
+
+    // Runs a handler's command inside the error guard.
+    template <typename Command>
+    void guarded(Command&& command);
+
+    void FormActivate();
+    void ComboBox1Change(int selectedIndex);
+    void TreeView1DblClick();
+    void SpeedButton4Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton7Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void Save1Click();
+    void Reset1Click();
+    void Exit1Click();
+    void SetDir1Click();
+    void About1Click();
+    void Label2Click();
+
+    tesslar::GameDirectory gameDir_;
+    tesslar::TrackCommands commands_;
+
+    QWidget* panel1_ = nullptr;
+    tesslar::TrackListBox* comboBox1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QAction* label2Band_ = nullptr;  // a widget in a tool bar is shown and hidden through its action
+    QTreeWidget* treeView1_ = nullptr;
+    QPlainTextEdit* memo1_ = nullptr;
+    std::vector<QIcon> imageList1_;  // ImageList1, by picture index
+    TFormSetDir* formSetDir_ = nullptr;
+    TFormAbout* formAbout_ = nullptr;
+};

@@ -1,0 +1,135 @@
+// The main window's event handlers: each runs one command inside the error guard.
+#include <QEvent>
+#include <QLabel>
+#include <QTreeWidget>
+
+#include <cstdlib>
+#include <utility>
+
+#include "ErrorGuard.h"
+#include "Unit1.h"
+#include "UnitAbout.h"
+
+template <typename Command>
+void TFormTesslar::guarded(Command&& command)
+{
+    tesslar::RunGuarded(this, std::forward<Command>(command));
+}
+
+bool TFormTesslar::event(QEvent* event)
+{
+    // The status bar shows GameDir and nothing else: menu status tips would wipe it.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QMainWindow::event(event);
+}
+
+bool TFormTesslar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == label2_ && event->type() == QEvent::MouseButtonRelease)
+        Label2Click();
+    else if (treeView1_ && watched == treeView1_->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        TreeView1DblClick();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QMenu* TFormTesslar::createPopupMenu()
+{
+    // No menu for hiding the bars: nothing would bring them back.
+    return nullptr;
+}
+
+void TFormTesslar::FormActivate()
+{
+    guarded([this] { SetStatusText(gameDir_.GameDir); });
+}
+
+void TFormTesslar::ComboBox1Change(int selectedIndex)
+{
+    guarded([this, selectedIndex] { commands_.LoadTrack(selectedIndex); });
+}
+
+void TFormTesslar::TreeView1DblClick()
+{
+    guarded([this] { commands_.Cycle(); });
+}
+
+// The kind buttons take the selection at the click, before any guard of the command.
+void TFormTesslar::SpeedButton4Click()
+{
+    guarded([this] { commands_.ApplyKind(TreeSelected(), 6); });
+}
+
+void TFormTesslar::SpeedButton1Click()
+{
+    guarded([this] { commands_.ApplyKind(TreeSelected(), 0); });
+}
+
+void TFormTesslar::SpeedButton2Click()
+{
+    guarded([this] { commands_.ApplyKind(TreeSelected(), 1); });
+}
+
+void TFormTesslar::SpeedButton3Click()
+{
+    guarded([this] { commands_.ApplyKind(TreeSelected(), 2); });
+}
+
+void TFormTesslar::SpeedButton7Click()
+{
+    guarded([this] { commands_.ApplyKind(TreeSelected(), 3); });
+}
+
+void TFormTesslar::SpeedButton5Click()
+{
+    guarded([this] { commands_.ApplyKind(TreeSelected(), 4); });
+}
+
+void TFormTesslar::SpeedButton6Click()
+{
+    guarded([this] { commands_.ApplyKind(TreeSelected(), 5); });
+}
+
+void TFormTesslar::SpeedButton8Click()
+{
+    guarded([this] { commands_.NudgeSlot(+5); });
+}
+
+void TFormTesslar::SpeedButton9Click()
+{
+    guarded([this] { commands_.NudgeSlot(-5); });
+}
+
+void TFormTesslar::Save1Click()
+{
+    guarded([this] { commands_.Save(); });
+}
+
+void TFormTesslar::Reset1Click()
+{
+    guarded([this] { commands_.Reset(); });
+}
+
+void TFormTesslar::Exit1Click()
+{
+    // At once: no question, no saving, no close events.
+    std::_Exit(0);
+}
+
+void TFormTesslar::SetDir1Click()
+{
+    guarded([this] { gameDir_.ChooseGameDir(); });
+}
+
+void TFormTesslar::About1Click()
+{
+    guarded([this] { formAbout_->exec(); });
+    label2Band_->setVisible(true);
+}
+
+void TFormTesslar::Label2Click()
+{
+    label2Band_->setVisible(false);
+}

@@ -1,0 +1,176 @@
+// The main window's side of CommandView: what the commands see of the windows.
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include "TrackListBox.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+using namespace tesslar;
+
+namespace {
+
+// A node carries its picture index beside the icon, for Cycle to read back.
+constexpr int PictureRole = Qt::UserRole;
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+bool TFormTesslar::AskYesNo(const std::string& text, const std::optional<std::string>& caption)
+{
+    const QString title = caption ? fromUtf8(*caption) : QGuiApplication::applicationDisplayName();
+    QMessageBox box(QMessageBox::NoIcon, title, fromUtf8(text), QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TFormTesslar::ShowMessage(const std::string& text, const std::string& caption)
+{
+    QMessageBox box(QMessageBox::NoIcon, fromUtf8(caption), fromUtf8(text), QMessageBox::Ok, this);
+    box.exec();
+}
+
+std::string TFormTesslar::DirDialogSelectedDir() const
+{
+    return formSetDir_->SelectedDir.toStdString();
+}
+
+void TFormTesslar::SetDirDialogSelectedDir(const std::string& dir)
+{
+    formSetDir_->SelectedDir = fromUtf8(dir);
+}
+
+bool TFormTesslar::ExecDirDialog()
+{
+    return formSetDir_->exec() == QDialog::Accepted;
+}
+
+void TFormTesslar::SetStatusText(const std::string& text)
+{
+    statusBar()->showMessage(fromUtf8(text));
+}
+
+QTreeWidgetItem* TFormTesslar::item(TreeNode node) const
+{
+    QTreeWidgetItem* root = treeView1_->topLevelItem(0);
+    switch (node.kind) {
+    case TreeNode::Kind::Root:
+        return root;
+    case TreeNode::Kind::Child:
+        return root ? root->child(node.index) : nullptr;
+    case TreeNode::Kind::None:
+        break;
+    }
+    return nullptr;
+}
+
+void TFormTesslar::TreeClear()
+{
+    treeView1_->clear();
+}
+
+void TFormTesslar::TreeAddRoot(const std::string& text)
+{
+    new QTreeWidgetItem(treeView1_, QStringList(fromUtf8(text)));
+}
+
+void TFormTesslar::TreeAddChild(const std::string& text)
+{
+    if (QTreeWidgetItem* root = treeView1_->topLevelItem(0))
+        new QTreeWidgetItem(root, QStringList(fromUtf8(text)));
+    else
+        new QTreeWidgetItem(treeView1_, QStringList(fromUtf8(text)));
+}
+
+void TFormTesslar::TreeExpandRoot()
+{
+    if (QTreeWidgetItem* root = treeView1_->topLevelItem(0))
+        root->setExpanded(true);
+}
+
+bool TFormTesslar::TreeIsEmpty() const
+{
+    return treeView1_->topLevelItemCount() == 0;
+}
+
+int TFormTesslar::TreeChildCount() const
+{
+    const QTreeWidgetItem* root = treeView1_->topLevelItem(0);
+    return root ? root->childCount() : 0;
+}
+
+TreeNode TFormTesslar::TreeSelected() const
+{
+    const QList<QTreeWidgetItem*> selected = treeView1_->selectedItems();
+    if (selected.isEmpty())
+        return TreeNode::None();
+    QTreeWidgetItem* node = selected.front();
+    if (QTreeWidgetItem* parent = node->parent())
+        return TreeNode::Child(parent->indexOfChild(node));
+    return node == treeView1_->topLevelItem(0) ? TreeNode::Root() : TreeNode::None();
+}
+
+int TFormTesslar::TreeImageIndex(TreeNode node) const
+{
+    const QTreeWidgetItem* found = item(node);
+    return found ? found->data(0, PictureRole).toInt() : -1;
+}
+
+void TFormTesslar::TreeSetImageIndex(TreeNode node, int picture)
+{
+    QTreeWidgetItem* found = item(node);
+    if (!found)
+        return;
+    found->setData(0, PictureRole, picture);
+    // One icon serves as both the normal and the selected picture.
+    const bool known = picture >= 0 && picture < static_cast<int>(imageList1_.size());
+    found->setIcon(0, known ? imageList1_[static_cast<std::size_t>(picture)] : QIcon());
+}
+
+void TFormTesslar::TreeSetText(TreeNode node, const std::string& text)
+{
+    if (QTreeWidgetItem* found = item(node))
+        found->setText(0, fromUtf8(text));
+}
+
+void TFormTesslar::TreeSetFocus()
+{
+    treeView1_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFormTesslar::TreeHasFocus() const
+{
+    return treeView1_->hasFocus();
+}
+
+void TFormTesslar::TreeRepaint()
+{
+    treeView1_->viewport()->update();
+}
+
+void TFormTesslar::InfoClear()
+{
+    memo1_->clear();
+}
+
+void TFormTesslar::InfoAppendLine(const std::string& line)
+{
+    memo1_->appendPlainText(fromUtf8(line));
+}
+
+int TFormTesslar::TrackListSelectedIndex() const
+{
+    return comboBox1_->SelectedIndex();
+}
+
+std::string TFormTesslar::TrackListText() const
+{
+    return comboBox1_->currentText().toStdString();
+}
