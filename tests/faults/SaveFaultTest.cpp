@@ -1,0 +1,190 @@
+// Saves that meet real faults of the file system: the user must lose nothing and be told.
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ChildProcess.h"
+#include "CopRecords.h"
+#include "EditorTest.h"
+
+namespace tesslar::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Alps holds two cops on disk; the user has put a cop into every slot and nudged one, unsaved.
+class SaveFaultTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        UseGame();
+        cops = CopPath("alps.cop").parent_path();
+        file = CopPath("alps.cop");
+        folder.WriteCops(game, "alps.cop", {{300, 0}, {800, 3}});
+        old = ReadBytes(file);
+        Choose(Alps, "Alps");
+        for (int i = 0; i < view.TreeChildCount(); ++i)
+            commands.ApplyKind(TreeNode::Child(i), i % 6);
+        view.selection = TreeNode::Child(4);
+        commands.NudgeSlot(+5);
+        edited = state;
+        shown = {view.ChildTexts(), view.ChildPictures(), view.info};
+        ASSERT_EQ(shown.texts[4], "505");
+        view.log.clear();
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::permissions(cops, fs::perms::owner_all, fs::perm_options::add, ignored);
+        EditorTest::TearDown();
+    }
+
+    // Saves in a child under the given limits; what the child's editor then holds and shows.
+    std::string SaveInChild(const ChildLimits& limits, bool expectFailure)
+    {
+        return RunInChild(limits, [&] {
+            commands.Save();
+            std::string failures;
+            const std::vector<std::string> told =
+                expectFailure ? std::vector<std::string>{"Message|File cannot open!"} : std::vector<std::string>{};
+            if (view.messages != told)
+                failures += "messages: " + Joined(view.messages) + "; ";
+            if (expectFailure && view.log != std::vector<std::string>{"Message:File cannot open!"})
+                failures += "view calls: " + Joined(view.log) + "; ";
+            if (expectFailure && !(state == edited))
+                failures += "the unsaved changes were lost; ";
+            if (expectFailure && !(Shown{view.ChildTexts(), view.ChildPictures(), view.info} == shown))
+                failures += "the view no longer shows the unsaved changes; ";
+            return failures;
+        });
+    }
+
+    // Names in the cops folder; a temporary file left behind shows up here.
+    std::optional<std::vector<std::string>> CopsFolderEntries() const
+    {
+        if (!fs::is_directory(cops))
+            return std::nullopt;
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(cops))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static std::string Joined(const std::vector<std::string>& items)
+    {
+        std::string out = "[";
+        for (const std::string& item : items)
+            out += item + ";";
+        return out + "]";
+    }
+
+    struct Shown {
+        std::vector<std::string> texts;
+        std::vector<int> pictures;
+        std::vector<std::string> info;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+
+    fs::path cops;
+    fs::path file;
+    std::vector<std::uint8_t> old;
+    TrackState edited;
+    Shown shown;
+};
+
+enum class AtPath { OldFile, Nothing, EmptyFolder, NoCopsFolder };
+
+struct SaveFault {
+    const char* name;
+    void (*make)(const fs::path& game, const fs::path& cops, const fs::path& file);
+    ChildLimits limits;
+    AtPath after;
+};
+
+class SaveFaultCase : public SaveFaultTest, public ::testing::WithParamInterface<SaveFault> {};
+
+constexpr ChildLimits AsNobody{true, std::nullopt};
+constexpr rlim_t BelowTheNewFile = 100;  // the old file has 44 bytes, the new one 344
+
+TEST_P(SaveFaultCase, OldFileStaysWholeAndTheWorkIsKept)
+{
+    const SaveFault& fault = GetParam();
+    fault.make(game, cops, file);
+
+    EXPECT_EQ(SaveInChild(fault.limits, true), "");
+
+    switch (fault.after) {
+    case AtPath::OldFile:
+        EXPECT_EQ(ReadBytes(file), old);
+        EXPECT_EQ(CopsFolderEntries(), std::vector<std::string>{"alps.cop"});
+        break;
+    case AtPath::Nothing:
+        EXPECT_EQ(CopsFolderEntries(), std::vector<std::string>{});
+        break;
+    case AtPath::EmptyFolder:
+        EXPECT_TRUE(fs::is_directory(file));
+        EXPECT_TRUE(fs::is_empty(file));
+        EXPECT_EQ(CopsFolderEntries(), std::vector<std::string>{"alps.cop"});
+        break;
+    case AtPath::NoCopsFolder:
+        EXPECT_EQ(CopsFolderEntries(), std::nullopt) << "the save made the folder again";
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SaveFaultCase, ::testing::Values(
+    SaveFault{"ReadOnlyFolderWithoutTheFile",
+              [](const fs::path&, const fs::path& cops, const fs::path& file) {
+                  fs::remove(file);
+                  fs::permissions(cops, fs::perms(0555));
+              },
+              AsNobody, AtPath::Nothing},
+    SaveFault{"ReadOnlyFolderAndFile",
+              [](const fs::path&, const fs::path& cops, const fs::path& file) {
+                  HandToChild(file);
+                  fs::permissions(file, fs::perms(0444));
+                  fs::permissions(cops, fs::perms(0555));
+              },
+              AsNobody, AtPath::OldFile},
+    SaveFault{"FolderAtTheFilesPath",
+              [](const fs::path&, const fs::path&, const fs::path& file) {
+                  fs::remove(file);
+                  fs::create_directory(file);
+              },
+              {}, AtPath::EmptyFolder},
+    SaveFault{"CopsFolderRemoved",
+              [](const fs::path&, const fs::path& cops, const fs::path&) { fs::remove_all(cops); },
+              {}, AtPath::NoCopsFolder},
+    SaveFault{"GameFolderVanished",
+              [](const fs::path& game, const fs::path&, const fs::path&) { fs::remove_all(game); },
+              {}, AtPath::NoCopsFolder},
+    SaveFault{"PastTheFileSizeLimit",
+              [](const fs::path&, const fs::path&, const fs::path&) {},
+              {false, BelowTheNewFile}, AtPath::OldFile},
+    SaveFault{"InPlaceInReadOnlyFolderPastTheFileSizeLimit",
+              [](const fs::path&, const fs::path& cops, const fs::path& file) {
+                  HandToChild(file);
+                  fs::permissions(cops, fs::perms(0555));
+              },
+              {true, BelowTheNewFile}, AtPath::OldFile}),
+    CaseName{});
+
+TEST_F(SaveFaultTest, ReadOnlyFolderWithAWritableFileIsSavedInPlace)
+{
+    HandToChild(file);
+    fs::permissions(cops, fs::perms(0555));
+
+    EXPECT_EQ(SaveInChild(AsNobody, false), "");
+
+    EXPECT_EQ(ReadBytes(file), EncodeRecords(edited));
+    EXPECT_EQ(CopsFolderEntries(), std::vector<std::string>{"alps.cop"});
+}
+
+}  // namespace
+}  // namespace tesslar::test
