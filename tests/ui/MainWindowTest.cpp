@@ -1,0 +1,386 @@
+// The main window driven as a user drives it, by its controls' names.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "StartUp.h"
+#include "TrackCatalogue.h"
+#include "UiFixture.h"
+#include "Unit1.h"
+
+using namespace tesslar;
+
+namespace {
+
+constexpr int Canyon = 4;
+constexpr int Alps = 0;
+constexpr int Monaco5 = 14;  // never given a file here
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<GameFolder> game_;
+    std::unique_ptr<ConfigHome> config_;
+    std::unique_ptr<Editor> editor_;
+
+private Q_SLOTS:
+    void initTestCase() { SetApplicationTitle(); }
+
+    void init()
+    {
+        game_ = std::make_unique<GameFolder>();
+        // Canyon: a red cop in slot 1 and a black-and-white one in slot 7.
+        game_->writeTrack(Canyon, {{1, 4}, {7, 0}});
+        game_->writeTrack(Alps, {{0, 1}});
+        config_ = std::make_unique<ConfigHome>();
+        config_->setDirName(game_->path());
+        editor_ = std::make_unique<Editor>();
+    }
+
+    void cleanup()
+    {
+        editor_.reset();
+        config_.reset();
+        game_.reset();
+    }
+
+    void controlsCarryTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        const auto row = [](const char* name, const char* caption, QKeySequence key = {}) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption) << key;
+        };
+        row("File1", " &File ");
+        row("SetDir1", " Set&Dir", QKeySequence(Qt::CTRL | Qt::Key_D));
+        row("Reset1", " &Reset", QKeySequence(Qt::CTRL | Qt::Key_R));
+        row("Save1", " &Save ", QKeySequence(Qt::CTRL | Qt::Key_S));
+        row("Exit1", " &Exit", QKeySequence(Qt::CTRL | Qt::Key_X));
+        row("Help1", " &Help");
+        row("About1", " &About");
+        row("SpeedButton4", "0");
+        row("SpeedButton1", "1");
+        row("SpeedButton2", "2");
+        row("SpeedButton3", "3");
+        row("SpeedButton7", "4");
+        row("SpeedButton5", "5");
+        row("SpeedButton6", "6");
+        row("SpeedButton9", "-");
+        row("SpeedButton8", "+");
+        row("BitBtnReset", "Reset");
+        row("BitBtnSave", "Save");
+        row("BitBtnExit", "Exit  ");
+        row("Label1", "Informations:");
+    }
+
+    void controlsCarryTheirCaptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        QObject* control = editor_->form().findChild<QObject*>(name);
+        QVERIFY2(control, qPrintable(name));
+        if (auto* menu = qobject_cast<QMenu*>(control)) {
+            QCOMPARE(menu->title(), caption);
+        } else if (auto* action = qobject_cast<QAction*>(control)) {
+            QCOMPARE(action->text(), caption);
+            QCOMPARE(action->shortcut(), shortcut);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            QCOMPARE(button->text(), caption);
+            QVERIFY(!button->icon().isNull());
+            // Speed buttons never take the focus away from the tree.
+            if (qobject_cast<QToolButton*>(button))
+                QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        } else {
+            QCOMPARE(control->property("text").toString(), caption);
+        }
+    }
+
+    void startsWithNothingChosen()
+    {
+        QCOMPARE(editor_->form().windowTitle(), QStringLiteral("Tesslar"));
+        auto* list = editor_->find<QComboBox>("ComboBox1");
+        QCOMPARE(list->count(), static_cast<int>(TrackCount));
+        QCOMPARE(list->itemText(4), QStringLiteral("Canyon"));
+        QCOMPARE(list->itemText(14), QStringLiteral("Monaco5"));
+        QCOMPARE(editor_->form().TrackListSelectedIndex(), -1);
+        QCOMPARE(list->currentText(), QString());
+        QVERIFY(editor_->form().TreeIsEmpty());
+        QVERIFY(editor_->form().TreeHasFocus());
+        QCOMPARE(editor_->statusText(), game_->path());
+        QVERIFY(editor_->find<QPlainTextEdit>("Memo1")->isReadOnly());
+    }
+
+    void tabSkipsTheInformationPanel()
+    {
+        QStringList order;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"BitBtnReset", "BitBtnSave", "BitBtnExit", "ComboBox1", "TreeView1"}));
+    }
+
+    void choosingATrackShowsItsSlots()
+    {
+        QCOMPARE(answerBoxes([&] { editor_->chooseTrack(Canyon); }, QMessageBox::Yes).size(), 0u);
+        auto* tree = editor_->find<QTreeWidget>("TreeView1");
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        QVERIFY(root);
+        QCOMPARE(root->text(0), QStringLiteral("Canyon (Corsica)"));
+        QVERIFY(root->isExpanded());
+        QCOMPARE(editor_->form().TreeImageIndex(TreeNode::Root()), TrackPicture);
+        QCOMPARE(root->childCount(), 24);
+        for (int i = 0; i < 24; ++i) {
+            QCOMPARE(editor_->slotText(i), QString::number((i + 1) * 100));
+            QVERIFY(!root->child(i)->icon(0).isNull());
+        }
+        QCOMPARE(editor_->slotPicture(1), 4);
+        QCOMPARE(editor_->slotPicture(7), 0);
+        QCOMPARE(editor_->slotPicture(2), NoCopPicture);
+        QCOMPARE(editor_->infoLines(), (QStringList{"Location: Canyon (Corsica)", "Distance: 2400",
+                                                    "Count cops: 2", "Count_max cops: 24"}));
+    }
+
+    void kindButtonsPutAndRemoveCops_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<int>("count");
+        QTest::newRow("0 takes the cop out") << "SpeedButton4" << 1 << NoCopPicture << 1;
+        QTest::newRow("1 into an empty slot") << "SpeedButton1" << 2 << 0 << 3;
+        QTest::newRow("2") << "SpeedButton2" << 2 << 1 << 3;
+        QTest::newRow("3") << "SpeedButton3" << 2 << 2 << 3;
+        QTest::newRow("4") << "SpeedButton7" << 2 << 3 << 3;
+        QTest::newRow("5") << "SpeedButton5" << 2 << 4 << 3;
+        QTest::newRow("6") << "SpeedButton6" << 2 << 5 << 3;
+        QTest::newRow("2 over a 5 keeps the count") << "SpeedButton2" << 1 << 1 << 2;
+    }
+
+    void kindButtonsPutAndRemoveCops()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, slot);
+        QFETCH(int, picture);
+        QFETCH(int, count);
+        editor_->chooseTrack(Canyon);
+        editor_->selectSlot(slot);
+        editor_->click(qPrintable(button));
+        QCOMPARE(editor_->slotPicture(slot), picture);
+        QCOMPARE(editor_->infoLines().value(2), QStringLiteral("Count cops: %1").arg(count));
+
+        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_S));
+        const TrackState saved = game_->readTrack(Canyon);
+        QCOMPARE(KindOfSlot(saved, static_cast<std::size_t>(slot)), picture);
+        QCOMPARE(saved.count, count);
+        // Save reloads, so the window shows what the file now holds.
+        QCOMPARE(editor_->slotPicture(slot), picture);
+    }
+
+    void doubleClickCyclesThroughTheKinds()
+    {
+        editor_->chooseTrack(Canyon);
+        QList<int> seen;
+        for (int i = 0; i < 7; ++i) {
+            editor_->doubleClickSlot(2);
+            seen << editor_->slotPicture(2);
+        }
+        QCOMPARE(seen, (QList<int>{0, 1, 2, 3, 4, 5, NoCopPicture}));
+        QCOMPARE(editor_->infoLines().value(2), QStringLiteral("Count cops: 2"));
+    }
+
+    void nudgesMoveTheCopAndSaveKeepsThem()
+    {
+        editor_->chooseTrack(Canyon);
+        editor_->selectSlot(1);
+        editor_->click("SpeedButton8");
+        editor_->click("SpeedButton8");
+        QCOMPARE(editor_->slotText(1), QStringLiteral("210"));
+        editor_->click("SpeedButton9");
+        QCOMPARE(editor_->slotText(1), QStringLiteral("205"));
+        editor_->click("BitBtnSave");
+        QCOMPARE(game_->readTrack(Canyon).slots[1].position, 205);
+        QCOMPARE(editor_->slotText(1), QStringLiteral("205"));
+    }
+
+    void resetDropsTheChanges()
+    {
+        editor_->chooseTrack(Canyon);
+        editor_->selectSlot(2);
+        editor_->click("SpeedButton3");
+        QCOMPARE(editor_->slotPicture(2), 2);
+        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_R));
+        QCOMPARE(editor_->slotPicture(2), NoCopPicture);
+        QCOMPARE(editor_->infoLines().value(2), QStringLiteral("Count cops: 2"));
+        QCOMPARE(game_->readTrack(Canyon).count, 2);
+    }
+
+    void commandsDoNothingBeforeATrackIsChosen()
+    {
+        const auto boxes = answerBoxes([&] {
+            for (const char* button : {"SpeedButton4", "SpeedButton1", "SpeedButton6", "SpeedButton8",
+                                       "SpeedButton9", "BitBtnSave", "BitBtnReset"})
+                editor_->click(button);
+            editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_S));
+            editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_R));
+            auto* tree = editor_->find<QTreeWidget>("TreeView1");
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        }, QMessageBox::No);
+        QCOMPARE(boxes.size(), 0u);
+        QVERIFY(editor_->form().TreeIsEmpty());
+        QCOMPARE(editor_->find<QPlainTextEdit>("Memo1")->toPlainText(), QString());
+    }
+
+    void slotCommandsIgnoreTheRoot()
+    {
+        editor_->chooseTrack(Canyon);
+        auto* tree = editor_->find<QTreeWidget>("TreeView1");
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(0)).center());
+        QCOMPARE(editor_->form().TreeSelected(), TreeNode::Root());
+        const QStringList before = editor_->infoLines();
+        for (const char* button : {"SpeedButton4", "SpeedButton1", "SpeedButton8", "SpeedButton9"})
+            editor_->click(button);
+        QCOMPARE(editor_->infoLines(), before);
+        for (int i = 0; i < 24; ++i)
+            QCOMPARE(editor_->slotText(i), QString::number((i + 1) * 100));
+    }
+
+    void missingFileYesShowsEmptySlots()
+    {
+        const auto boxes = answerBoxes([&] { editor_->chooseTrack(Monaco5); }, QMessageBox::Yes);
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].title, QStringLiteral("Tesslar"));
+        QVERIFY(boxes[0].text.startsWith(QStringLiteral("Файл: '") + QString::fromStdString(game_->trackPath(Monaco5))));
+        auto* root = editor_->find<QTreeWidget>("TreeView1")->topLevelItem(0);
+        QCOMPARE(root->text(0), QStringLiteral("Monte Carlo 5 (Monaco)"));
+        QCOMPARE(root->childCount(), 16);
+        QCOMPARE(editor_->slotText(15), QStringLiteral("1600"));
+        QCOMPARE(editor_->infoLines().value(2), QStringLiteral("Count cops: 0"));
+        QVERIFY(!game_->hasFile(Monaco5));
+    }
+
+    void missingFileNoKeepsTheShownTrack()
+    {
+        editor_->chooseTrack(Canyon);
+        QCOMPARE(answerBoxes([&] { editor_->chooseTrack(Monaco5); }, QMessageBox::No).size(), 1u);
+        QCOMPARE(editor_->find<QTreeWidget>("TreeView1")->topLevelItem(0)->text(0), QStringLiteral("Canyon (Corsica)"));
+        QCOMPARE(editor_->infoLines().value(0), QStringLiteral("Location: Canyon (Corsica)"));
+    }
+
+    void typingLoadsOncePerCharacter()
+    {
+        auto* list = editor_->find<QComboBox>("ComboBox1");
+        // Before any track the path is empty: each load asks about the missing file once.
+        const auto boxes = answerBoxes([&] { QTest::keyClicks(list, QStringLiteral("ab")); }, QMessageBox::No);
+        QCOMPARE(boxes.size(), 2u);
+        QVERIFY(boxes[0].text.startsWith(QStringLiteral("Файл: '' -  не найден!")));
+
+        QCOMPARE(answerBoxes([&] { editor_->chooseTrack(Alps); }, QMessageBox::No).size(), 0u);
+        QCOMPARE(editor_->form().TrackListSelectedIndex(), Alps);
+        game_->writeTrack(Alps, {{0, 1}, {3, 2}});
+        // Typing reloads the shown track's file and keeps it.
+        QTest::keyClick(list, Qt::Key_Backspace);
+        QCOMPARE(editor_->form().TrackListSelectedIndex(), -1);
+        QCOMPARE(editor_->infoLines().value(0), QStringLiteral("Location: Alps"));
+        QCOMPARE(editor_->slotPicture(3), 2);
+    }
+
+    void anErrorInAHandlerIsShownAndTheProgramGoesOn()
+    {
+        // The settings file's folder lies below a regular file: writing it must fail.
+        const QString blocked = config_->path() + QStringLiteral("/file");
+        QFile(blocked).open(QIODevice::WriteOnly);
+        qputenv("XDG_CONFIG_HOME", (blocked + QStringLiteral("/config")).toUtf8());
+
+        whenModal([](QWidget* dialog) { QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton); });
+        const auto boxes = answerBoxes([&] { editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_D)); }, QMessageBox::Ok);
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].title, QStringLiteral("Tesslar"));
+        QCOMPARE(boxes[0].icon, static_cast<int>(QMessageBox::Critical));
+        QCOMPARE(boxes[0].text, QStringLiteral("Unable to write to tesslar.ini."));
+
+        QCOMPARE(editor_->statusText(), game_->path());
+        editor_->chooseTrack(Canyon);
+        QCOMPARE(editor_->form().TreeChildCount(), 24);
+    }
+
+    void setDirCancelledEmptiesTheView()
+    {
+        editor_->chooseTrack(Canyon);
+        whenModal([](QWidget* dialog) { QTest::mouseClick(dialog->findChild<QPushButton*>("Button2"), Qt::LeftButton); });
+        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_D));
+        QVERIFY(editor_->form().TreeIsEmpty());
+        QCOMPARE(editor_->find<QPlainTextEdit>("Memo1")->toPlainText(), QString());
+        QCOMPARE(editor_->form().GameDir(), game_->path().toStdString());
+        editor_->chooseTrack(Canyon);
+        QCOMPARE(editor_->form().TreeChildCount(), 24);
+    }
+
+    void aboutBoxShowsTheSameCreditAndBringsBackTheLabel()
+    {
+        auto* label2 = editor_->find<QLabel>("Label2");
+        QVERIFY(label2->isVisible());
+        QTest::mouseClick(label2, Qt::LeftButton);
+        QTRY_VERIFY(!label2->isVisible());
+
+        QStringList credits;
+        for (int i = 0; i < 2; ++i) {
+            whenModal([&](QWidget* about) {
+                QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+                credits << about->findChild<QLabel*>("StaticText4")->text();
+                QTest::mouseClick(about->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+            });
+            editor_->find<QAction>("About1")->trigger();
+        }
+        QCOMPARE(credits, (QStringList{"Made by fans", "Made by fans"}));
+        QTRY_VERIFY(label2->isVisible());
+    }
+
+    void exitEndsAtOnceWithoutSaving_data()
+    {
+        QTest::addColumn<bool>("byShortcut");
+        QTest::newRow("button") << false;
+        QTest::newRow("Ctrl+X") << true;
+    }
+
+    void exitEndsAtOnceWithoutSaving()
+    {
+        QFETCH(bool, byShortcut);
+        editor_->chooseTrack(Canyon);
+        editor_->selectSlot(2);
+        editor_->click("SpeedButton1");
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(10);  // a question or a hang would show as a signal, not as status 0
+            if (byShortcut)
+                editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_X));
+            else
+                editor_->click("BitBtnExit");
+            _exit(3);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(game_->readTrack(Canyon).count, 2);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,196 @@
+#include "UiFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "CopFile.h"
+#include "TrackCatalogue.h"
+#include "Unit1.h"
+
+using namespace tesslar;
+
+GameFolder::GameFolder()
+{
+    QDir(dir_.path()).mkpath(QStringLiteral("gamedata/track/cops"));
+}
+
+std::string GameFolder::trackPath(int index) const
+{
+    return TrackFilePath(dir_.path().toStdString(), TrackCatalogue[static_cast<std::size_t>(index)]);
+}
+
+void GameFolder::writeTrack(int index, const std::map<std::size_t, std::size_t>& kinds, int shift) const
+{
+    const TrackEntry& entry = TrackCatalogue[static_cast<std::size_t>(index)];
+    TrackState track;
+    track.path = trackPath(index);
+    track.step = SlotStep;
+    track.max = entry.slotCount;
+    FillEmptySlots(track);
+    for (const auto& [slot, kind] : kinds) {
+        SetKind(track, slot, kind);
+        track.slots[slot].position += shift;
+    }
+    QVERIFY(WriteTrackFile(track));
+}
+
+TrackState GameFolder::readTrack(int index) const
+{
+    const TrackEntry& entry = TrackCatalogue[static_cast<std::size_t>(index)];
+    TrackState track;
+    track.path = trackPath(index);
+    track.step = SlotStep;
+    track.max = entry.slotCount;
+    [&] { QVERIFY(ReadTrackFile(track).has_value()); }();
+    return track;
+}
+
+bool GameFolder::hasFile(int index) const
+{
+    return QFile::exists(QString::fromStdString(trackPath(index)));
+}
+
+ConfigHome::ConfigHome() : previous_(qgetenv("XDG_CONFIG_HOME"))
+{
+    qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
+}
+
+ConfigHome::~ConfigHome()
+{
+    qputenv("XDG_CONFIG_HOME", previous_);
+}
+
+void ConfigHome::setDirName(const QString& gameDir) const
+{
+    // Written by hand, in the form the Makefile writes for the demo.
+    QFile ini(dir_.path() + QStringLiteral("/tesslar.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[DirGame]\nDirName=" + gameDir.toUtf8() + "\n");
+}
+
+Editor::Editor()
+{
+    form_ = std::make_unique<TFormTesslar>(state, settings_);
+    form_->show();
+    form_->activateWindow();
+    [&] { QVERIFY(QTest::qWaitForWindowActive(form_.get())); }();
+}
+
+Editor::~Editor() = default;
+
+void Editor::chooseTrack(int index)
+{
+    auto* list = find<QComboBox>("ComboBox1");
+    list->showPopup();
+    QAbstractItemView* popup = list->view();
+    [&] { QVERIFY(QTest::qWaitFor([&] { return popup->isVisible(); })); }();
+    popup->setCurrentIndex(list->model()->index(index, 0));
+    QTest::keyClick(popup, Qt::Key_Return);
+}
+
+static QTreeWidgetItem* slotItem(const QTreeWidget* tree, int index)
+{
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    return root ? root->child(index) : nullptr;
+}
+
+void Editor::selectSlot(int index)
+{
+    auto* tree = find<QTreeWidget>("TreeView1");
+    QTreeWidgetItem* item = slotItem(tree, index);
+    QVERIFY(item);
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+}
+
+void Editor::doubleClickSlot(int index)
+{
+    auto* tree = find<QTreeWidget>("TreeView1");
+    QTreeWidgetItem* item = slotItem(tree, index);
+    QVERIFY(item);
+    tree->scrollToItem(item);
+    // What the platform delivers for a double-click: QTest's mouseDClick alone sends only the second event.
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
+}
+
+void Editor::click(const char* buttonName)
+{
+    auto* button = find<QAbstractButton>(buttonName);
+    QVERIFY2(button, buttonName);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Editor::keys(QKeySequence sequence)
+{
+    QWidget* target = QApplication::focusWidget();
+    QTest::keySequence(target ? target : form_.get(), sequence);
+}
+
+QString Editor::slotText(int index) const
+{
+    const QTreeWidgetItem* item = slotItem(find<QTreeWidget>("TreeView1"), index);
+    return item ? item->text(0) : QString();
+}
+
+int Editor::slotPicture(int index) const
+{
+    const QTreeWidgetItem* item = slotItem(find<QTreeWidget>("TreeView1"), index);
+    return item ? form_->TreeImageIndex(TreeNode::Child(index)) : -1;
+}
+
+QStringList Editor::infoLines() const
+{
+    return find<QPlainTextEdit>("Memo1")->toPlainText().split(QLatin1Char('\n'));
+}
+
+QString Editor::statusText() const
+{
+    return find<QStatusBar>("StatusBar1")->currentMessage();
+}
+
+void whenModal(ModalAction action, QWidget* after)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action), after] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == after)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(modal);
+    });
+    poll->start(10);
+}
+
+std::vector<SeenBox> answerBoxes(const std::function<void()>& body, int button)
+{
+    std::vector<SeenBox> seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        seen.push_back({box->windowTitle(), box->text(), box->icon()});
+        QAbstractButton* answer = box->button(static_cast<QMessageBox::StandardButton>(button));
+        if (answer)
+            answer->click();
+        else
+            box->reject();
+    });
+    poll.start(10);
+    body();
+    poll.stop();
+    return seen;
+}
