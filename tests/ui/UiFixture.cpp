@@ -89,7 +89,11 @@ Editor::~Editor() = default;
 
 void Editor::chooseTrack(int index)
 {
-    auto* list = find<QComboBox>("ComboBox1");
+    chooseItem(find<QComboBox>("ComboBox1"), index);
+}
+
+void chooseItem(QComboBox* list, int index)
+{
     list->showPopup();
     QAbstractItemView* popup = list->view();
     [&] { QVERIFY(QTest::qWaitFor([&] { return popup->isVisible(); })); }();
@@ -160,18 +164,28 @@ QString Editor::statusText() const
     return find<QStatusBar>("StatusBar1")->currentMessage();
 }
 
-void whenModal(ModalAction action, QWidget* after)
+static void pollModal(ModalAction action, std::function<bool(QWidget*)> wanted)
 {
     auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action), after] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action), wanted = std::move(wanted)] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == after)
+        if (!modal || !wanted(modal))
             return;
         poll->stop();
         poll->deleteLater();
         action(modal);
     });
     poll->start(10);
+}
+
+void whenModal(ModalAction action, QWidget* after)
+{
+    pollModal(std::move(action), [after](QWidget* modal) { return modal != after; });
+}
+
+void whenActive(QWidget* target, ModalAction action)
+{
+    pollModal(std::move(action), [target](QWidget* modal) { return modal == target; });
 }
 
 std::vector<SeenBox> answerBoxes(const std::function<void()>& body, int button)

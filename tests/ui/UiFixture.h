@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QKeySequence>
 #include <QString>
 #include <QStringList>
@@ -75,6 +76,10 @@ private:
 // The action runs once a modal widget other than `after` is up; false if none came.
 using ModalAction = std::function<void(QWidget*)>;
 void whenModal(ModalAction action, QWidget* after = nullptr);
+// The action runs once the target is the active modal window.
+void whenActive(QWidget* target, ModalAction action);
+// Picks an item from a combo box's drop-down list with the keyboard.
+void chooseItem(QComboBox* list, int index);
 
 // A message box as the user saw it.
 struct SeenBox {

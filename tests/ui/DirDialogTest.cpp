@@ -1,0 +1,173 @@
+// The directory dialog on its own and as the first run reaches it through the main window.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStorageInfo>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include "IniSettingsStore.h"
+#include "StartUp.h"
+#include "UiFixture.h"
+#include "Unit2.h"
+
+using namespace tesslar;
+
+namespace {
+
+QTreeView* folderList(QWidget* dialog)
+{
+    return dialog->findChild<QTreeView*>("DirectoryListBox1");
+}
+
+// Moves the list's cursor to a folder and opens it with Enter, as the keyboard would.
+void openWithEnter(QWidget* dialog, const QString& folder)
+{
+    QTreeView* list = folderList(dialog);
+    list->setCurrentIndex(static_cast<QFileSystemModel*>(list->model())->index(folder));
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+bool waitForFolder(const TFormSetDir& dialog, const QString& folder)
+{
+    return QTest::qWaitFor([&] { return dialog.CurrentFolder() == QDir::toNativeSeparators(folder); });
+}
+
+void click(QWidget* dialog, const char* button)
+{
+    QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
+}
+
+}  // namespace
+
+class DirDialogTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { SetApplicationTitle(); }
+
+    void opensAtThePresetFolderAndSetGivesItBack()
+    {
+        GameFolder game;
+        TFormSetDir dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Set Dir"));
+        dialog.SelectedDir = game.path();
+        QString shownPath;
+        whenActive(&dialog, [&](QWidget*) {
+            QVERIFY(waitForFolder(dialog, game.path()));
+            shownPath = dialog.findChild<QLabel*>("Label2")->toolTip();
+            click(&dialog, "Button1");
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(shownPath, QDir::toNativeSeparators(game.path()));
+        QCOMPARE(dialog.SelectedDir, QDir::toNativeSeparators(game.path()));
+    }
+
+    void pathLabelIsElidedToTheListsWidth()
+    {
+        GameFolder game;
+        const QString deep = game.path() + QStringLiteral("/a-rather-long-folder-name/and-another-one-below-it");
+        QVERIFY(QDir().mkpath(deep));
+        TFormSetDir dialog;
+        dialog.OpenFolder(deep);
+        const auto* label = dialog.findChild<QLabel*>("Label2");
+        QVERIFY(label->text().contains(QChar(0x2026)));
+        QVERIFY(label->text().endsWith(QStringLiteral("below-it")));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= folderList(&dialog)->width());
+    }
+
+    void enterOpensEscAndEnterDoNotCloseCancelKeepsTheFolder()
+    {
+        GameFolder game;
+        const QString inside = game.path() + QStringLiteral("/gamedata");
+        TFormSetDir dialog;
+        dialog.SelectedDir = game.path();
+        bool stayedOpen = false;
+        whenActive(&dialog, [&](QWidget*) {
+            QVERIFY(waitForFolder(dialog, game.path()));
+            openWithEnter(&dialog, inside);
+            QVERIFY(waitForFolder(dialog, inside));
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QTest::keyClick(dialog.findChild<QComboBox*>("DriveComboBox1"), Qt::Key_Return);
+            stayedOpen = dialog.isVisible();
+            click(&dialog, "Button2");
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(stayedOpen);
+        QCOMPARE(dialog.SelectedDir, game.path());
+    }
+
+    void choosingAVolumeShowsItsRoot()
+    {
+        TFormSetDir dialog;
+        auto* drives = dialog.findChild<QComboBox*>("DriveComboBox1");
+        const QString root = QStorageInfo(QDir::tempPath()).rootPath();
+        const int item = drives->findData(root);
+        QVERIFY2(item >= 0, qPrintable(root));
+        dialog.show();
+        chooseItem(drives, item);
+        QVERIFY(waitForFolder(dialog, root));
+    }
+
+    void aFolderThatCannotBeEnteredShowsTheErrorBox()
+    {
+        GameFolder game;
+        TFormSetDir dialog;
+        dialog.OpenFolder(game.path());
+        const QString gone = game.path() + QStringLiteral("/gone");
+        dialog.SelectedDir = gone;
+
+        // The error box comes up over the dialog; once it is answered the dialog is still there.
+        QStringList errors;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
+                errors << box->windowTitle() + QStringLiteral(": ") + box->text();
+                QVERIFY(box->icon() == QMessageBox::Critical);
+                box->button(QMessageBox::Ok)->click();
+            } else if (modal == &dialog && !errors.isEmpty()) {
+                poll.stop();
+                click(&dialog, "Button2");
+            }
+        });
+        poll.start(10);
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(errors, QStringList{QStringLiteral("Tesslar: Cannot open the folder ") + gone + QLatin1Char('.')});
+        QCOMPARE(dialog.CurrentFolder(), QDir::toNativeSeparators(game.path()));
+        QCOMPARE(dialog.SelectedDir, gone);
+    }
+
+    void firstRunAsksForTheFolderStoresItAndLoads()
+    {
+        GameFolder game;
+        game.writeTrack(4, {{3, 2}});
+        ConfigHome config;
+        Editor editor;
+        TFormSetDir* dialog = editor.form().FormSetDir();
+        whenActive(dialog, [&](QWidget*) {
+            openWithEnter(dialog, game.path());
+            QVERIFY(waitForFolder(*dialog, game.path()));
+            click(dialog, "Button1");
+        });
+        const auto boxes = answerBoxes([&] { editor.chooseTrack(4); }, QMessageBox::Yes);
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].title, QStringLiteral("Message"));
+        QCOMPARE(boxes[0].text, QStringLiteral("Путь к директории с игрой не задан! Указать сейчас?"));
+
+        QCOMPARE(editor.statusText(), game.path());
+        QCOMPARE(QSettings(IniSettingsStore::FilePath(), QSettings::IniFormat).value("DirGame/DirName").toString(),
+                 game.path());
+        QCOMPARE(editor.form().TreeChildCount(), 24);
+        QCOMPARE(editor.slotPicture(3), 2);
+    }
+};
+
+QTEST_MAIN(DirDialogTest)
+#include "DirDialogTest.moc"

@@ -1,0 +1,85 @@
+// The small pieces under the windows: the error box's text, the credit line, the track list.
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Credit.h"
+#include "ErrorGuard.h"
+#include "TrackListBox.h"
+
+using namespace tesslar;
+
+class PiecesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void errorTextGetsAFullStopAboveDot_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Unable to write to tesslar.ini" << "Unable to write to tesslar.ini.";
+        QTest::newRow("full stop already") << "Done." << "Done.";
+        QTest::newRow("exclamation sorts below") << "File cannot open!" << "File cannot open!";
+        QTest::newRow("parenthesis sorts below") << "bad (x)" << "bad (x)";
+        QTest::newRow("slash sorts above") << "in /tmp/" << "in /tmp/.";
+        QTest::newRow("digit") << "error 3" << "error 3.";
+        QTest::newRow("cyrillic") << "не найден" << "не найден.";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void errorTextGetsAFullStopAboveDot()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorBoxText(message), shown);
+    }
+
+    void creditDecodesByteSums()
+    {
+        CreditTable a{};
+        CreditTable b{};
+        const std::string word = "Fourteen chars";  // exactly 14: no zero among them
+        for (std::size_t i = 0; i < 15; ++i) {
+            a[i] = static_cast<std::uint8_t>(200 + i);  // sums wrap past 255
+            b[i] = static_cast<std::uint8_t>((i < word.size() ? word[i] : 'X') - a[i]);
+        }
+        QCOMPARE(DecodeCredit(a, b), word);  // the fifteenth byte is never used
+        b[5] = static_cast<std::uint8_t>(256 - a[5]);
+        QCOMPARE(DecodeCredit(a, b), std::string("Fourt"));
+        b[0] = static_cast<std::uint8_t>(256 - a[0]);
+        QCOMPARE(DecodeCredit(a, b), std::string());
+        QCOMPARE(CreditLine(), std::string("Made by fans"));
+    }
+
+    void trackListReportsMinusOneWhileTyped()
+    {
+        TrackListBox list;
+        list.addItems({"Alps", "Industrial", "Autobahn"});
+        list.setCurrentIndex(1);
+        QSignalSpy changes(&list, &TrackListBox::Changed);
+
+        QTest::keyClicks(list.lineEdit(), QStringLiteral("Al"));
+        QCOMPARE(changes.size(), 2);
+        QCOMPARE(changes.at(0).at(0).toInt(), -1);
+        QCOMPARE(list.SelectedIndex(), -1);
+        QCOMPARE(list.currentText(), QStringLiteral("IndustrialAl"));
+
+        // Choosing an item, even the one that was current, is one change with its index.
+        changes.clear();
+        list.setCurrentIndex(1);
+        QCOMPARE(changes.size(), 0);
+        Q_EMIT list.activated(1);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.at(0).at(0).toInt(), 1);
+        QCOMPARE(list.SelectedIndex(), 1);
+
+        // An arrow key chooses the next item: again exactly one change.
+        changes.clear();
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.at(0).at(0).toInt(), 2);
+    }
+};
+
+QTEST_MAIN(PiecesTest)
+#include "PiecesTest.moc"
