@@ -15,8 +15,16 @@ build: configure
 test: build
 	ctest --preset default
 
+# The editor on a demo game folder written by our own tool, with a settings file of its own,
+# so the user's tesslar.ini is never touched. Each run writes the demo tracks afresh.
+DEMO_GAME := $(CURDIR)/build/demo-game
+RUN_CONFIG := $(CURDIR)/build/run-config
+
 run: build
-	@echo "Built in build/: the core library, its tests and tools/tesslar-cop."
+	build/tools/tesslar-demo "$(DEMO_GAME)"
+	mkdir -p "$(RUN_CONFIG)"
+	printf '[DirGame]\nDirName=%s\n' "$(DEMO_GAME)" > "$(RUN_CONFIG)/tesslar.ini"
+	XDG_CONFIG_HOME="$(RUN_CONFIG)" build/ui/tesslar
 
 # Proof under bad input and load; each builds in its own folder (build-fuzz, build-sanitize, build-bench).
 .PHONY: fuzz sanitize bench

@@ -61,6 +61,18 @@ void TFormSetDir::createControls()
         if (parent == directoryListBox1_->rootIndex())
             hideOtherVolumes();
     });
+    // Folders are listed and sorted in the background; keep the current one in sight meanwhile.
+    auto* keepInSight = new QTimer(this);
+    keepInSight->setSingleShot(true);
+    keepInSight->setInterval(50);
+    connect(keepInSight, &QTimer::timeout, this, [this] {
+        directoryListBox1_->scrollTo(model_->index(currentFolder_), QAbstractItemView::PositionAtCenter);
+    });
+    connect(model_, &QFileSystemModel::rowsInserted, keepInSight, [this, keepInSight](const QModelIndex& parent) {
+        if (currentFolder_.startsWith(model_->filePath(parent)))
+            keepInSight->start();
+    });
+    connect(model_, &QFileSystemModel::layoutChanged, keepInSight, qOverload<>(&QTimer::start));
 
     driveComboBox1_ = new QComboBox(this);
     driveComboBox1_->setObjectName(QStringLiteral("DriveComboBox1"));
@@ -134,7 +146,7 @@ void TFormSetDir::OpenFolder(const QString& path)
     for (QModelIndex opened = index; opened.isValid(); opened = opened.parent())
         directoryListBox1_->expand(opened);
     directoryListBox1_->setCurrentIndex(index);
-    directoryListBox1_->scrollTo(index);
+    directoryListBox1_->scrollTo(index, QAbstractItemView::PositionAtCenter);
     updatePathLabel();
 }
 
