@@ -141,6 +141,7 @@ void TFormTesslar::createToolBar()
     for (const TrackEntry& entry : TrackCatalogue)
         comboBox1_->addItem(QString::fromUtf8(entry.label.data(), static_cast<qsizetype>(entry.label.size())));
     comboBox1_->setCurrentIndex(-1);
+    comboBox1_->installEventFilter(this);
     toolBar2->addWidget(comboBox1_);
     connect(comboBox1_, &TrackListBox::Changed, this, &TFormTesslar::ComboBox1Change);
     addToolBar(Qt::TopToolBarArea, toolBar2);

@@ -1,12 +1,17 @@
 // The main window's event handlers: each runs one command inside the error guard.
+#include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QLabel>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
 #include "ErrorGuard.h"
+#include "TrackListBox.h"
 #include "Unit1.h"
 #include "UnitAbout.h"
 
@@ -28,6 +33,13 @@ bool TFormTesslar::event(QEvent* event)
 
 bool TFormTesslar::eventFilter(QObject* watched, QEvent* event)
 {
+    // The menu's shortcuts win over the track list's edit field: Ctrl+X exits there too.
+    if (watched == comboBox1_ && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        const QList<QAction*> actions = menuBar()->findChildren<QAction*>();
+        if (std::any_of(actions.begin(), actions.end(), [&](const QAction* a) { return a->shortcut() == pressed; }))
+            return true;
+    }
     if (watched == label2_ && event->type() == QEvent::MouseButtonRelease)
         Label2Click();
     else if (treeView1_ && watched == treeView1_->viewport() && event->type() == QEvent::MouseButtonDblClick)

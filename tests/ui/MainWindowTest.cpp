@@ -354,24 +354,30 @@ private Q_SLOTS:
 
     void exitEndsAtOnceWithoutSaving_data()
     {
-        QTest::addColumn<bool>("byShortcut");
-        QTest::newRow("button") << false;
-        QTest::newRow("Ctrl+X") << true;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("button") << "button";
+        QTest::newRow("Ctrl+X in the tree") << "tree";
+        QTest::newRow("Ctrl+X while typing a track name") << "list";
     }
 
     void exitEndsAtOnceWithoutSaving()
     {
-        QFETCH(bool, byShortcut);
+        QFETCH(QString, how);
         editor_->chooseTrack(Canyon);
         editor_->selectSlot(2);
         editor_->click("SpeedButton1");
+        auto* list = editor_->find<QComboBox>("ComboBox1");
+        if (how == "list") {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_End);
+        }
         const pid_t child = fork();
         if (child == 0) {
             alarm(10);  // a question or a hang would show as a signal, not as status 0
-            if (byShortcut)
-                editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_X));
-            else
+            if (how == "button")
                 editor_->click("BitBtnExit");
+            else
+                editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_X));
             _exit(3);
         }
         int status = 0;
