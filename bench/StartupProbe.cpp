@@ -1,0 +1,35 @@
+// Linked into both start-up programs: ends the process the moment the first top-level window
+// is exposed, so that a whole run measures start-up to the first shown window and no more.
+// Qt runs the function below as the application object is made, before any window exists.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWindow>
+
+#include <cstdlib>
+
+namespace {
+
+class FirstExposure : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose) {
+            const auto* window = qobject_cast<QWindow*>(watched);
+            if (window && window->isTopLevel() && window->isExposed())
+                std::_Exit(0);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void InstallProbe()
+{
+    QCoreApplication::instance()->installEventFilter(new FirstExposure(QCoreApplication::instance()));
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallProbe)

@@ -1,0 +1,96 @@
+// Times whole runs of the editor's start-up probe and of a bare Qt main window, alternating,
+// on the offscreen platform; prints median wall time and peak memory side by side.
+// Usage: startup_timer RUNS CONFIG_HOME EDITOR BARE
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Run {
+    double ms = 0;
+    long peakKb = 0;
+};
+
+struct Program {
+    const char* name;
+    const char* path;
+    std::vector<Run> runs;
+};
+
+Run RunOnce(const Program& program, const char* configHome)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("XDG_CONFIG_HOME", configHome, 1);
+        execl(program.path, program.path, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "startup_timer: %s did not exit cleanly (status %d)\n", program.path, status);
+        std::exit(1);
+    }
+    return {took.count(), usage.ru_maxrss};
+}
+
+template <class Field>
+double Median(const std::vector<Run>& runs, Field field)
+{
+    std::vector<double> values;
+    for (const Run& run : runs)
+        values.push_back(static_cast<double>(run.*field));
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s RUNS CONFIG_HOME EDITOR BARE\n", argv[0]);
+        return 2;
+    }
+    const int runs = std::max(1, std::atoi(argv[1]));
+    const char* configHome = argv[2];
+    Program editor{"editor", argv[3], {}};
+    Program bare{"bare", argv[4], {}};
+
+    // Warm the page cache and the font cache before anything counts.
+    for (int i = 0; i < 2; ++i) {
+        RunOnce(editor, configHome);
+        RunOnce(bare, configHome);
+    }
+    // Alternating, with the order swapped each round, so drifting load hits both alike.
+    for (int i = 0; i < runs; ++i) {
+        Program& first = i % 2 ? bare : editor;
+        Program& second = i % 2 ? editor : bare;
+        first.runs.push_back(RunOnce(first, configHome));
+        second.runs.push_back(RunOnce(second, configHome));
+    }
+
+    const double editorMs = Median(editor.runs, &Run::ms);
+    const double bareMs = Median(bare.runs, &Run::ms);
+    const double editorMb = Median(editor.runs, &Run::peakKb) / 1024;
+    const double bareMb = Median(bare.runs, &Run::peakKb) / 1024;
+    std::printf("%-50s %12.1f %12.1f %6.2fx %5.1fx %s\n", "start-up to first window, wall ms / bare Qt", editorMs,
+                bareMs, editorMs / bareMs, 1.5, editorMs / bareMs <= 1.5 ? "met" : "MISSED");
+    std::printf("%-50s %12.1f %12.1f %6.2fx %5.1fx %s\n", "start-up to first window, peak MB / bare Qt", editorMb,
+                bareMb, editorMb / bareMb, 1.2, editorMb / bareMb <= 1.2 ? "met" : "MISSED");
+    std::printf("(%d runs each, medians)\n", runs);
+    return 0;
+}
