@@ -32,6 +32,8 @@ int RunTesslar(int argc, char* argv[])
     if (!RunGuarded(nullptr, [&] { formTesslar = std::make_unique<TFormTesslar>(state, settings); }))
         return 1;
     formTesslar->show();
+    // Without a window manager nothing activates the window, and the status bar would stay blank.
+    formTesslar->activateWindow();
     return QApplication::exec();
 }
 
