@@ -1,0 +1,184 @@
+// The settings file under real faults: a folder or file that cannot be written, a full disk,
+// and files that are garbage or hold a huge value. Nothing may crash, and the user is told.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ChildProcess.h"
+#include "EditorTest.h"
+#include "FakeView.h"
+#include "GameDirectory.h"
+#include "GameFolder.h"
+#include "IniSettingsStore.h"
+#include "Messages.h"
+#include "TrackCommands.h"
+#include "TrackState.h"
+
+namespace tesslar::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Joined(const std::vector<std::string>& items)
+{
+    std::string out;
+    for (const std::string& item : items)
+        out += item + ";";
+    return out;
+}
+
+// The editor over the real settings file, kept in a configuration folder of its own.
+class SettingsFaultTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        config = folder.root / "config";
+        fs::create_directories(config);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        ini = config / "tesslar.ini";
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::permissions(config, fs::perms::owner_all, fs::perm_options::add, ignored);
+        unsetenv("XDG_CONFIG_HOME");
+    }
+
+    void WriteIni(const std::string& bytes) const
+    {
+        std::ofstream out(ini, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+
+    std::vector<std::string> ConfigEntries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(config))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    GameFolder folder;
+    fs::path config;
+    fs::path ini;
+    FakeView view;
+    IniSettingsStore settings;
+    TrackState state;
+    GameDirectory gameDir{view, settings};
+    TrackCommands commands{state, gameDir, view};
+};
+
+struct WriteFault {
+    const char* name;
+    void (*make)(const fs::path& config, const fs::path& ini);
+    ChildLimits limits;
+};
+
+class SettingsWriteFault : public SettingsFaultTest, public ::testing::WithParamInterface<WriteFault> {};
+
+// The remembered game has lost its cops folder; the user picks the new one when asked,
+// and the settings cannot take it.
+TEST_P(SettingsWriteFault, LoadIsAbandonedWithTheErrorAndGameDirKeepsTheChoice)
+{
+    const std::string moved = folder.MakeGame("moved", false);
+    const std::string chosen = folder.MakeGame("chosen");
+    WriteIni("[DirGame]\nDirName=" + moved + "\n");
+    gameDir.LoadGameDir();
+    ASSERT_EQ(gameDir.GameDir, moved);
+    const std::string before = Joined(ConfigEntries());
+    const TrackState untouched = state;
+    view.answers.push_back({std::string(texts::GameDirWrong), std::string(texts::MessageCaption), true});
+    view.dialogs.push_back(chosen);
+    GetParam().make(config, ini);
+
+    const std::string report = RunInChild(GetParam().limits, [&] {
+        std::string failures;
+        try {
+            view.listIndex = Alps;
+            view.listText = "Alps";
+            commands.LoadTrack(Alps);
+            failures += "no error raised; ";
+        } catch (const CommandError& error) {
+            if (std::string(error.what()) != "Unable to write to tesslar.ini")
+                failures += std::string("error: ") + error.what() + "; ";
+        }
+        if (gameDir.GameDir != chosen || view.status != chosen)
+            failures += "GameDir " + gameDir.GameDir + ", status bar " + view.status + "; ";
+        if (!(state == untouched) || view.hasRoot)
+            failures += "the track was loaded after all; ";
+        if (!view.answers.empty() || !view.dialogs.empty())
+            failures += "questions or dialogs never came; ";
+        return failures;
+    });
+
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(settings.ReadDirName(), moved) << "the settings file changed";
+    EXPECT_EQ(Joined(ConfigEntries()), before) << "a temporary file was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SettingsWriteFault, ::testing::Values(
+    WriteFault{"ReadOnlyConfigFolder",
+               [](const fs::path& config, const fs::path&) { fs::permissions(config, fs::perms(0555)); },
+               {true, std::nullopt}},
+    WriteFault{"ReadOnlySettingsFile",
+               [](const fs::path& config, const fs::path& ini) {
+                   HandToChild(config.string());
+                   HandToChild(ini.string());
+                   fs::permissions(ini, fs::perms(0444));
+               },
+               {true, std::nullopt}},
+    WriteFault{"DiskFull",
+               [](const fs::path&, const fs::path&) {},
+               {false, rlim_t{16}}}),
+    CaseName{});
+
+// Bytes from a seeded generator: the same garbage on every run.
+std::string Noise(std::size_t size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string out(size, '\0');
+    for (char& c : out)
+        c = static_cast<char>(byte(random));
+    return out;
+}
+
+TEST_F(SettingsFaultTest, GarbageFileGivesNoGameDir)
+{
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        WriteIni(Noise(64 * 1024, seed));
+        gameDir.LoadGameDir();
+        EXPECT_EQ(gameDir.GameDir, "");
+    }
+}
+
+TEST_F(SettingsFaultTest, GarbageAroundTheEntryStillGivesIt)
+{
+    WriteIni(Noise(4096, 7) + "\n[DirGame]\nDirName=/games/racer\n[" + Noise(4096, 8));
+    gameDir.LoadGameDir();
+    EXPECT_EQ(gameDir.GameDir, "/games/racer");
+}
+
+TEST_F(SettingsFaultTest, HugeValueIsGivenWhole)
+{
+    std::string huge = "/games";
+    while (huge.size() < 16 * 1024 * 1024)
+        huge += "/racer-" + std::to_string(huge.size());
+    WriteIni("[DirGame]\nDirName=" + huge + "\n");
+    gameDir.LoadGameDir();
+    EXPECT_EQ(gameDir.GameDir.size(), huge.size());
+    EXPECT_TRUE(gameDir.GameDir == huge);
+}
+
+}  // namespace
+}  // namespace tesslar::test
