@@ -40,3 +40,14 @@ sanitize: deps
 
 bench: deps
 	@bench/run.sh
+
+# A Debian package, made by CPack in its own folder and checked before use:
+# apt-get install ./build-pkg/tesslar_*.deb
+# Built with the optimisation the tests run under; CPack strips the debug information.
+.PHONY: package
+package: deps
+	cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSLAR_BUILD_TESTS=OFF
+	cmake --build build-pkg -j2
+	rm -f build-pkg/tesslar_*.deb
+	cd build-pkg && cpack
+	packaging/check-deb.sh build-pkg

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <cstring>
+#include <iostream>
 #include <memory>
 
 #include "ErrorGuard.h"
@@ -12,6 +14,14 @@
 
 namespace tesslar {
 
+namespace {
+
+constexpr const char* Usage =
+    "Usage: tesslar [--help | --version]\n"
+    "Opens the editor. The game folder is chosen in the editor (File, SetDir) and kept in tesslar.ini.\n";
+
+}  // namespace
+
 void SetApplicationTitle()
 {
     // The name, not the display name: Qt appends a display name to every window's caption.
@@ -21,11 +31,28 @@ void SetApplicationTitle()
 
 int RunTesslar(int argc, char* argv[])
 {
+    // Answered before Qt starts, so that they work without a display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "tesslar " << TESSLAR_VERSION << '\n';
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::cout << Usage;
+        return 0;
+    }
+
     TrackState state;
     IniSettingsStore settings;
 
     QApplication application(argc, argv);
+    // Qt has taken out its own options (-platform, -style ...); the editor itself takes none.
+    if (argc > 1) {
+        std::cerr << Usage;
+        return 2;
+    }
     SetApplicationTitle();
+    // Wayland shells show the icon of the menu entry named here.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tesslar"));
 
     // An error while the windows are made is shown in the same box, and ends the program.
     std::unique_ptr<TFormTesslar> formTesslar;
