@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick desktop-file-utils dpkg-dev file
+  xvfb xauth imagemagick xdotool desktop-file-utils dpkg-dev file
 )
 
 missing=()
