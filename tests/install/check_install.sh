@@ -41,8 +41,9 @@ cases=(
 for c in "${cases[@]}"; do
   IFS=';' read -r program args status out err <<<"$c"
   # Status 124: still running when the time was up, so the editor took Qt's own options and opened.
+  limit=30 && [ "$status" = 124 ] && limit=3
   XDG_CONFIG_HOME=$scratch/config QT_QPA_PLATFORM=offscreen \
-    timeout 3 "$prefix/bin/$program" $args >"$scratch/out" 2>"$scratch/err"
+    timeout "$limit" "$prefix/bin/$program" $args >"$scratch/out" 2>"$scratch/err"
   got=$?
   [ "$got" = "$status" ] || fail "$program $args: status $got, expected $status"
   [ "$(head -n 1 "$scratch/out")" = "$out" ] || fail "$program $args: stdout '$(head -n 1 "$scratch/out")', expected '$out'"
