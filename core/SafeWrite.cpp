@@ -46,8 +46,13 @@ TempFile CreateTempBeside(const fs::path& target)
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string name = ".";
+        name += target.filename().string();
+        name += '.';
+        name += std::to_string(random() % 1000000);
+        name += ".tmp";
         fs::path candidate = target;
-        candidate.replace_filename("." + target.filename().string() + "." + std::to_string(random() % 1000000) + ".tmp");
+        candidate.replace_filename(name);
         // "x": never reuse a file that is already there.
         if (std::FILE* file = std::fopen(candidate.string().c_str(), "wbx"))
             return {candidate, file};
