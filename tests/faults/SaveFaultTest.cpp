@@ -152,6 +152,13 @@ INSTANTIATE_TEST_SUITE_P(, SaveFaultCase, ::testing::Values(
                   fs::permissions(cops, fs::perms(0555));
               },
               AsNobody, AtPath::OldFile},
+    SaveFault{"ReadOnlyFileInWritableFolder",
+              [](const fs::path&, const fs::path& cops, const fs::path& file) {
+                  HandToChild(cops);
+                  HandToChild(file);
+                  fs::permissions(file, fs::perms(0444));
+              },
+              AsNobody, AtPath::OldFile},
     SaveFault{"FolderAtTheFilesPath",
               [](const fs::path&, const fs::path&, const fs::path& file) {
                   fs::remove(file);

@@ -162,6 +162,16 @@ TEST_F(SettingsFaultTest, GarbageFileGivesNoGameDir)
     }
 }
 
+TEST_F(SettingsFaultTest, FolderChosenOverAGarbageFileIsStoredWithoutAnError)
+{
+    WriteIni(Noise(64 * 1024, 1));
+    const std::string chosen = folder.MakeGame("chosen");
+    view.dialogs.push_back(chosen);
+
+    EXPECT_NO_THROW(gameDir.ChooseGameDir());
+    EXPECT_EQ(IniSettingsStore().ReadDirName(), chosen);
+}
+
 TEST_F(SettingsFaultTest, GarbageAroundTheEntryStillGivesIt)
 {
     WriteIni(Noise(4096, 7) + "\n[DirGame]\nDirName=/games/racer\n[" + Noise(4096, 8));
