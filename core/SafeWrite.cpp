@@ -63,6 +63,15 @@ TempFile CreateTempBeside(const fs::path& target)
     return {};
 }
 
+bool CanOpenForWriting(const fs::path& target)
+{
+    std::FILE* file = std::fopen(target.string().c_str(), "r+b");
+    if (!file)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
 std::vector<std::uint8_t> ReadAll(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -99,6 +108,9 @@ bool SafeWriteFile(const fs::path& target, std::span<const std::uint8_t> bytes)
     const auto status = fs::status(target, ec);
     const bool exists = fs::exists(status);
     if (exists && !fs::is_regular_file(status))
+        return false;
+    // Replacing through a new file would get past the file's own write protection.
+    if (exists && !CanOpenForWriting(target))
         return false;
 
     TempFile temp = CreateTempBeside(target);
