@@ -1,8 +1,6 @@
 #include "CopFile.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <cstdio>
 #include <vector>
 
 #include "PathMatch.h"
@@ -14,14 +12,23 @@ namespace fs = std::filesystem;
 
 std::optional<PlacementReport> ReadTrackFile(TrackState& state)
 {
-    const auto found = FindPathIgnoringCase(state.path);
-    std::error_code ec;
-    if (!found || fs::is_directory(*found, ec))
+    // The exact path first: the case-blind search lists a folder per part of the path.
+    std::FILE* file = std::fopen(state.path.c_str(), "rb");
+    if (!file) {
+        if (const auto found = FindPathIgnoringCase(state.path))
+            file = std::fopen(found->string().c_str(), "rb");
+    }
+    if (!file)
         return std::nullopt;
-    std::ifstream in(*found, std::ios::binary);
-    if (!in)
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    // A folder at the path opens but does not read.
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
         return std::nullopt;
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return PlaceRecords(bytes, state);
 }
 
