@@ -39,7 +39,8 @@ void IniSettingsStore::WriteDirName(const std::string& dir)
         settings.setValue(DirNameKey, QString::fromStdString(dir));
         // Synced at once: Exit ends the process without any clean-up.
         settings.sync();
-        if (settings.status() == QSettings::NoError)
+        // A format error is the old file's, found while reading it; the value is written.
+        if (settings.status() != QSettings::AccessError)
             return;
     }
     throw CommandError("Unable to write to tesslar.ini");
