@@ -22,16 +22,23 @@ QIcon Picture(const QString& fileName)
 
 QIcon ImageListPicture(int index)
 {
-    static const std::array<const char*, ImageListCount> files = {
-        "cop0.svg", "cop1.svg", "cop2.svg", "cop3.svg", "cop4.svg", "cop5.svg", "nocop.svg", "track.svg",
-    };
+    // Built once: the tree asks for a picture per node at every refresh.
+    static const std::array<QIcon, ImageListCount> icons = [] {
+        const std::array<const char*, ImageListCount> files = {
+            "cop0.svg", "cop1.svg", "cop2.svg", "cop3.svg", "cop4.svg", "cop5.svg", "nocop.svg", "track.svg",
+        };
+        std::array<QIcon, ImageListCount> loaded;
+        for (std::size_t i = 0; i < ImageListCount; ++i) {
+            const QString file = QString::fromLatin1(files[i]);
+            loaded[i] = Picture(file);
+            // The same picture when selected, not the style's tinted copy.
+            loaded[i].addFile(QStringLiteral(":/pictures/") + file, QSize(), QIcon::Selected);
+        }
+        return loaded;
+    }();
     if (index < 0 || index >= ImageListCount)
         return {};
-    // The same picture when selected, not the style's tinted copy.
-    QIcon icon = Picture(QString::fromLatin1(files[static_cast<std::size_t>(index)]));
-    icon.addFile(QStringLiteral(":/pictures/") + QString::fromLatin1(files[static_cast<std::size_t>(index)]), QSize(),
-                 QIcon::Selected);
-    return icon;
+    return icons[static_cast<std::size_t>(index)];
 }
 
 }  // namespace tesslar

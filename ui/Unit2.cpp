@@ -27,8 +27,6 @@ TFormSetDir::TFormSetDir(QWidget* parent) : QDialog(parent)
     setFixedSize(At96(406), At96(281));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     createControls();
-    fillDrives();
-    OpenFolder(QDir::currentPath());
 }
 
 void TFormSetDir::createControls()
@@ -107,6 +105,8 @@ void TFormSetDir::createControls()
 
 void TFormSetDir::fillDrives()
 {
+    if (driveComboBox1_->count() > 0)
+        return;
     std::vector<QStorageInfo> volumes;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         // Containers mount single files too; only folders can be browsed.
@@ -134,6 +134,8 @@ void TFormSetDir::OpenFolder(const QString& path)
     if (path.isEmpty() || !info.isDir() || !QDir(info.absoluteFilePath()).isReadable())
         throw tesslar::CommandError("Cannot open the folder " + path.toStdString());
 
+    // Listing volumes and folders is left until needed: it would slow every start-up.
+    fillDrives();
     const QString folder = QDir::cleanPath(info.absoluteFilePath());
     QString root = QStorageInfo(folder).rootPath();
     if (root.isEmpty())
@@ -182,6 +184,8 @@ void TFormSetDir::updatePathLabel()
 void TFormSetDir::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (currentFolder_.isEmpty())
+        tesslar::RunGuarded(this, [this] { OpenFolder(QDir::currentPath()); });
     // Once the dialog is up, so an error box can stand over it.
     QTimer::singleShot(0, this, [this] {
         if (isVisible())

@@ -106,11 +106,11 @@ private Q_SLOTS:
     void choosingAVolumeShowsItsRoot()
     {
         TFormSetDir dialog;
+        dialog.show();  // the volumes are listed when the dialog is first shown
         auto* drives = dialog.findChild<QComboBox*>("DriveComboBox1");
         const QString root = QStorageInfo(QDir::tempPath()).rootPath();
         const int item = drives->findData(root);
         QVERIFY2(item >= 0, qPrintable(root));
-        dialog.show();
         chooseItem(drives, item);
         QVERIFY(waitForFolder(dialog, root));
     }
