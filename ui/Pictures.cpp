@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include <QHash>
+
 #include <array>
 
 // Resources compiled into a static library need an explicit hook, outside any namespace.
@@ -17,7 +19,12 @@ namespace tesslar {
 QIcon Picture(const QString& fileName)
 {
     InitPictureResources();
-    return QIcon(QStringLiteral(":/pictures/") + fileName);
+    // Parsed once: several controls and windows show the same picture.
+    static QHash<QString, QIcon> loaded;
+    auto it = loaded.find(fileName);
+    if (it == loaded.end())
+        it = loaded.insert(fileName, QIcon(QStringLiteral(":/pictures/") + fileName));
+    return *it;
 }
 
 QIcon ImageListPicture(int index)

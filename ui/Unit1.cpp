@@ -70,8 +70,6 @@ TFormTesslar::TFormTesslar(TrackState& state, SettingsStore& settings, QWidget* 
     QFont font = this->font();
     font.setPixelSize(11);
     setFont(font);
-    for (int i = 0; i < ImageListCount; ++i)
-        imageList1_.push_back(ImageListPicture(i));
 
     createMenu();
     createToolBar();

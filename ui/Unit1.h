@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QIcon>
 #include <QMainWindow>
 
-#include <vector>
 
 #include "CommandView.h"
 #include "GameDirectory.h"
@@ -111,7 +109,6 @@ private:
     QAction* label2Band_ = nullptr;  // a widget in a tool bar is shown and hidden through its action
     QTreeWidget* treeView1_ = nullptr;
     QPlainTextEdit* memo1_ = nullptr;
-    std::vector<QIcon> imageList1_;  // ImageList1, by picture index
     TFormSetDir* formSetDir_ = nullptr;
     TFormAbout* formAbout_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include "Pictures.h"
 #include "TrackListBox.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -130,8 +131,7 @@ void TFormTesslar::TreeSetImageIndex(TreeNode node, int picture)
         return;
     found->setData(0, PictureRole, picture);
     // One icon serves as both the normal and the selected picture.
-    const bool known = picture >= 0 && picture < static_cast<int>(imageList1_.size());
-    found->setIcon(0, known ? imageList1_[static_cast<std::size_t>(picture)] : QIcon());
+    found->setIcon(0, ImageListPicture(picture));
 }
 
 void TFormTesslar::TreeSetText(TreeNode node, const std::string& text)
