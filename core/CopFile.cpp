@@ -1,8 +1,10 @@
 #include "CopFile.h"
 
 #include <cstdio>
+#include <system_error>
 #include <vector>
 
+#include "FileBytes.h"
 #include "PathMatch.h"
 #include "SafeWrite.h"
 
@@ -13,22 +15,26 @@ namespace fs = std::filesystem;
 std::optional<PlacementReport> ReadTrackFile(TrackState& state)
 {
     // The exact path first: the case-blind search lists a folder per part of the path.
-    std::FILE* file = std::fopen(state.path.c_str(), "rb");
+    fs::path path(state.path);
+    std::FILE* file = std::fopen(path.string().c_str(), "rb");
     if (!file) {
-        if (const auto found = FindPathIgnoringCase(state.path))
-            file = std::fopen(found->string().c_str(), "rb");
+        if (const auto found = FindPathIgnoringCase(state.path)) {
+            path = *found;
+            file = std::fopen(path.string().c_str(), "rb");
+        }
     }
     if (!file)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[4096];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    // A folder at the path opens but does not read.
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed)
+    // A folder at the path opens here, though it is no file.
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        std::fclose(file);
         return std::nullopt;
+    }
+    // A read that fails ends the file, like its end would: what came before is kept.
+    std::vector<std::uint8_t> bytes;
+    ReadToEnd(file, bytes);
+    std::fclose(file);
     return PlaceRecords(bytes, state);
 }
 

@@ -1,8 +1,8 @@
 #include "SafeWrite.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -13,6 +13,8 @@
 #else
 #include <unistd.h>
 #endif
+
+#include "FileBytes.h"
 
 namespace tesslar {
 
@@ -39,6 +41,7 @@ bool WriteAll(std::FILE* file, std::span<const std::uint8_t> bytes)
 struct TempFile {
     fs::path path;
     std::FILE* file = nullptr;
+    int error = 0;  // why it could not be made
 };
 
 TempFile CreateTempBeside(const fs::path& target)
@@ -55,12 +58,11 @@ TempFile CreateTempBeside(const fs::path& target)
         candidate.replace_filename(name);
         // "x": never reuse a file that is already there.
         if (std::FILE* file = std::fopen(candidate.string().c_str(), "wbx"))
-            return {candidate, file};
-        std::error_code ec;
-        if (!fs::exists(candidate, ec))
-            break;  // the folder takes no new file: retrying will not help
+            return {candidate, file, 0};
+        if (errno != EEXIST)
+            return {{}, nullptr, errno};
     }
-    return {};
+    return {{}, nullptr, EEXIST};
 }
 
 bool CanOpenForWriting(const fs::path& target)
@@ -72,10 +74,17 @@ bool CanOpenForWriting(const fs::path& target)
     return true;
 }
 
-std::vector<std::uint8_t> ReadAll(const fs::path& path)
+std::optional<std::vector<std::uint8_t>> ReadAll(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    if (!file)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    const bool whole = ReadToEnd(file, bytes);
+    std::fclose(file);
+    if (!whole)
+        return std::nullopt;
+    return bytes;
 }
 
 bool OverwriteInPlace(const fs::path& target, std::span<const std::uint8_t> bytes)
@@ -93,18 +102,26 @@ bool OverwriteInPlace(const fs::path& target, std::span<const std::uint8_t> byte
 
 bool WriteInPlace(const fs::path& target, std::span<const std::uint8_t> bytes)
 {
-    const std::vector<std::uint8_t> old = ReadAll(target);
+    // Without the old bytes in hand a failure could not be undone.
+    const auto old = ReadAll(target);
+    if (!old)
+        return false;
     if (OverwriteInPlace(target, bytes))
         return true;
-    OverwriteInPlace(target, old);
+    OverwriteInPlace(target, *old);
     return false;
 }
 
 }  // namespace
 
-bool SafeWriteFile(const fs::path& target, std::span<const std::uint8_t> bytes)
+bool SafeWriteFile(const fs::path& given, std::span<const std::uint8_t> bytes)
 {
     std::error_code ec;
+    // A linked cop file is written where the link points, and the link stays.
+    const bool linked = fs::is_symlink(fs::symlink_status(given, ec));
+    const fs::path target = linked ? fs::canonical(given, ec) : given;
+    if (linked && ec)
+        return false;
     const auto status = fs::status(target, ec);
     const bool exists = fs::exists(status);
     if (exists && !fs::is_regular_file(status))
@@ -114,13 +131,16 @@ bool SafeWriteFile(const fs::path& target, std::span<const std::uint8_t> bytes)
         return false;
 
     TempFile temp = CreateTempBeside(target);
+    // In place only where the folder refuses new files; elsewhere failing to make one fails the save.
     if (!temp.file)
-        return exists && WriteInPlace(target, bytes);
+        return exists && (temp.error == EACCES || temp.error == EPERM) && WriteInPlace(target, bytes);
 
     bool ok = WriteAll(temp.file, bytes);
     ok = std::fclose(temp.file) == 0 && ok;
-    if (ok && exists)
+    if (ok && exists) {
         fs::permissions(temp.path, status.permissions(), ec);
+        ok = !ec;
+    }
     if (ok)
         fs::rename(temp.path, target, ec);
     if (!ok || ec) {

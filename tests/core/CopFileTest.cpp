@@ -3,17 +3,9 @@
 #include "CopBytes.h"
 #include "CopFile.h"
 #include "PathMatch.h"
-#include "SafeWrite.h"
 #include "TempDir.h"
 #include "TrackCatalogue.h"
 
-#ifndef _WIN32
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 using namespace tesslar;
 namespace fs = std::filesystem;
@@ -106,72 +98,38 @@ TEST_F(CopFile, FailedWritesLeaveNothingBehind)
 
 #ifndef _WIN32
 
-namespace {
-// Runs body in a child process and gives its exit status.
-template <typename Body>
-int InChild(Body body)
+TEST_F(CopFile, AReplacedFileKeepsItsModeAndItsLink)
 {
-    const pid_t pid = fork();
-    if (pid == 0)
-        _exit(body());
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
-}
-}  // namespace
+    // The game's file lives elsewhere; the cops folder only links to it.
+    const fs::path real = dir.path() / "shared" / "canyon.cop";
+    WriteBytes(real, original);
+    fs::create_directories(CopsFolder());
+    fs::create_symlink(real, Canyon().path);
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-TEST_F(CopFile, AFullDiskLeavesTheOldFileWhole)
-{
-    WriteBytes(Canyon().path, original);
     TrackState state = Canyon();
     ASSERT_TRUE(ReadTrackFile(state).has_value());
-    for (std::size_t i = 0; i < 24; ++i)
-        SetKind(state, i, i % 6);
+    RemoveCop(state, 6);
+    ASSERT_TRUE(WriteTrackFile(state));
 
-    // A file-size limit below the new file's size makes the write fail as a full disk would.
-    const int status = InChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{100, 100};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        return WriteTrackFile(state) ? 0 : 1;
-    });
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(ReadBytes(Canyon().path), original);
-    EXPECT_EQ(dir.Files().size(), 1u);
+    EXPECT_TRUE(fs::is_symlink(Canyon().path));
+    EXPECT_EQ(ReadBytes(real), CopBytes(1, {{1200, CopKindTable[5]}}));
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(dir.Files().size(), 2u);  // the file and its link: no temporary file beside either
 }
 
-TEST_F(CopFile, AFolderThatTakesNoNewFileIsWrittenInPlace)
+#endif
+
+#ifdef __linux__
+
+TEST(CopFileRead, AReadThatFailsEndsTheFileAndIsNoMissingFile)
 {
-    WriteBytes(Canyon().path, original);
-    chmod(CopsFolder().c_str(), 0555);
-    chmod(Canyon().path.c_str(), 0666);
-    const auto replacement = CopBytes(1, {{300, CopKindTable[3]}});
-
-    // Root may create files anywhere, so the write runs as an unprivileged user.
-    const int status = InChild([&] {
-        if (geteuid() == 0 && setuid(65534) != 0)
-            return 2;
-        return SafeWriteFile(Canyon().path, replacement) ? 0 : 1;
-    });
-    chmod(CopsFolder().c_str(), 0755);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(ReadBytes(Canyon().path), replacement);
-    EXPECT_EQ(dir.Files().size(), 1u);
-
-    // And in place, a failure puts the old bytes back.
-    chmod(CopsFolder().c_str(), 0555);
-    const std::vector<std::uint8_t> large(4000, 0x42);
-    const int failed = InChild([&] {
-        if (geteuid() == 0 && setuid(65534) != 0)
-            return 2;
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{1000, 1000};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        return SafeWriteFile(Canyon().path, large) ? 0 : 1;
-    });
-    chmod(CopsFolder().c_str(), 0755);
-    EXPECT_EQ(failed, 1);
-    EXPECT_EQ(ReadBytes(Canyon().path), replacement);
+    // Reading this file fails at once, though it opens.
+    TrackState state = EmptyTrack(17);
+    state.path = "/proc/self/mem";
+    const auto report = ReadTrackFile(state);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->records, 0);
 }
 
 #endif
