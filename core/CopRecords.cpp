@@ -66,7 +66,7 @@ PlacementReport PlaceRecords(std::span<const std::uint8_t> file, TrackState& sta
         }
     }
 
-    const std::size_t inUse = std::min<std::size_t>(state.max, MaxSlots);
+    const std::size_t inUse = SlotsInUse(state);
     const auto kept = std::count_if(state.slots.begin(), state.slots.begin() + static_cast<std::ptrdiff_t>(inUse),
                                     [](const CopSlot& slot) { return slot.flag != 0; });
     report.notKept = report.records - static_cast<std::int32_t>(kept);
@@ -75,7 +75,7 @@ PlacementReport PlaceRecords(std::span<const std::uint8_t> file, TrackState& sta
 
 void FillEmptySlots(TrackState& state)
 {
-    const std::size_t inUse = std::min<std::size_t>(state.max, MaxSlots);
+    const std::size_t inUse = SlotsInUse(state);
     for (std::size_t i = 0; i < inUse; ++i)
         if (state.slots[i].flag == 0)
             state.slots[i].position = static_cast<std::int32_t>(static_cast<std::int64_t>(i + 1) * state.step);
@@ -83,7 +83,7 @@ void FillEmptySlots(TrackState& state)
 
 std::vector<std::uint8_t> EncodeRecords(const TrackState& state)
 {
-    const std::size_t inUse = std::min<std::size_t>(state.max, MaxSlots);
+    const std::size_t inUse = SlotsInUse(state);
     std::vector<std::uint8_t> out(HeaderSize);
     std::int32_t written = 0;
     for (std::size_t i = 0; i < inUse; ++i) {

@@ -1,5 +1,8 @@
 #include "TrackState.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace tesslar {
 
 namespace {
@@ -15,6 +18,20 @@ constexpr std::uint8_t Minus1 = 0xFF;
 const std::array<KindCode, KindCount> CopKindTable = {
     Code(0, 0, 1), Code(0, 1, 0), Code(0, 1, 1), Code(0, Minus1, 1), Code(1, 1, 0), Code(1, Minus1, 1),
 };
+
+void SetIdentity(TrackState& state, const TrackEntry& entry, std::string path)
+{
+    state.path = std::move(path);
+    state.name = entry.displayName;
+    state.length = entry.length;
+    state.step = SlotStep;
+    state.max = entry.slotCount;
+}
+
+std::size_t SlotsInUse(const TrackState& state)
+{
+    return std::min<std::size_t>(state.max, MaxSlots);
+}
 
 void ClearSlots(TrackState& state)
 {

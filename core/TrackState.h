@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "TrackCatalogue.h"
+
 namespace tesslar {
 
 inline constexpr std::size_t MaxSlots = 50;
@@ -38,6 +40,12 @@ struct TrackState {
     std::array<CopSlot, MaxSlots> slots{};
     friend bool operator==(const TrackState&, const TrackState&) = default;
 };
+
+// Takes path, name, length, step and slot count from the catalogue; the slots are left alone.
+void SetIdentity(TrackState& state, const TrackEntry& entry, std::string path);
+
+// The slots shown and saved: max, never beyond the table.
+std::size_t SlotsInUse(const TrackState& state);
 
 // Slot indexes below are 0 to MaxSlots - 1; callers check the range.
 void ClearSlots(TrackState& state);

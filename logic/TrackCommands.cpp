@@ -1,6 +1,5 @@
 #include "TrackCommands.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -25,13 +24,8 @@ void TrackCommands::LoadTrack(int selectedIndex)
     // Work on a copy: a No to the missing-file question must leave the shown track whole.
     TrackState next = state_;
     ClearSlots(next);
-    if (const TrackEntry* entry = LookupTrack(selectedIndex)) {
-        next.path = TrackFilePath(gameDir_.GameDir, *entry);
-        next.name = std::string(entry->displayName);
-        next.length = entry->length;
-        next.step = SlotStep;
-        next.max = entry->slotCount;
-    }
+    if (const TrackEntry* entry = LookupTrack(selectedIndex))
+        SetIdentity(next, *entry, TrackFilePath(gameDir_.GameDir, *entry));
 
     const std::optional<PlacementReport> report = ReadTrackFile(next);
     if (!report) {
@@ -44,7 +38,8 @@ void TrackCommands::LoadTrack(int selectedIndex)
 
     BuildTree();
     RefreshView();
-    if (report && report->notKept > 0)
+    // The read-only track is never saved, so nothing of it is ever dropped.
+    if (report && report->notKept > 0 && !IsReadOnlyTrack(state_.name))
         view_.ShowMessage(texts::RecordsDropped(report->notKept), std::string(texts::MessageCaption));
 }
 
@@ -52,8 +47,7 @@ void TrackCommands::BuildTree()
 {
     view_.TreeClear();
     view_.TreeAddRoot(state_.name);
-    const std::size_t shown = std::min<std::size_t>(state_.max, MaxSlots);
-    for (std::size_t i = 0; i < shown; ++i)
+    for (std::size_t i = 0; i < SlotsInUse(state_); ++i)
         view_.TreeAddChild(PositionText(state_.slots[i]));
     view_.TreeExpandRoot();
 }
@@ -141,16 +135,11 @@ void TrackCommands::Save()
     if (view_.TreeIsEmpty() || view_.TrackListText().empty())
         return;
     // After a failed write the unsaved work stays on screen, so the user can fix the cause and try again.
-    if (WriteTrack())
+    if (SaveTrack())
         LoadTrack(view_.TrackListSelectedIndex());
 }
 
-void TrackCommands::SaveTrack()
-{
-    WriteTrack();
-}
-
-bool TrackCommands::WriteTrack()
+bool TrackCommands::SaveTrack()
 {
     if (IsReadOnlyTrack(state_.name))
         return true;
@@ -165,7 +154,7 @@ std::optional<std::size_t> TrackCommands::SlotOf(TreeNode node) const
     if (!node.isChild() || node.index < 0)
         return std::nullopt;
     const auto slot = static_cast<std::size_t>(node.index);
-    if (slot >= MaxSlots || slot >= state_.max)
+    if (slot >= SlotsInUse(state_))
         return std::nullopt;
     return slot;
 }

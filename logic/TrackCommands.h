@@ -23,13 +23,12 @@ public:
     void NudgeSlot(int delta);  // +5 or -5
     void Reset();
     void Save();
-    void SaveTrack();
+    // False only when the file could not be written; the read-only track counts as saved.
+    bool SaveTrack();
 
 private:
     // The slot a child node stands for; nullopt for the root, none, or a child the state has no slot for.
     std::optional<std::size_t> SlotOf(TreeNode node) const;
-    // SaveTrack's outcome: false only when the file could not be written.
-    bool WriteTrack();
 
     TrackState& state_;
     GameDirectory& gameDir_;

@@ -41,13 +41,8 @@ struct Loaded {
 // As the editor loads a track: identity from the catalogue, the file placed, empty slots filled.
 std::optional<Loaded> Load(std::size_t track, const std::string& file)
 {
-    const TrackEntry& entry = TrackCatalogue[track];
     Loaded loaded;
-    loaded.state.path = file;
-    loaded.state.name = entry.displayName;
-    loaded.state.length = entry.length;
-    loaded.state.step = SlotStep;
-    loaded.state.max = entry.slotCount;
+    SetIdentity(loaded.state, TrackCatalogue[track], file);
     const auto report = ReadTrackFile(loaded.state);
     if (!report)
         return std::nullopt;
@@ -60,7 +55,7 @@ int Show(const Loaded& loaded)
 {
     for (const std::string& line : InformationLines(loaded.state))
         std::cout << line << '\n';
-    for (std::size_t i = 0; i < loaded.state.max; ++i)
+    for (std::size_t i = 0; i < SlotsInUse(loaded.state); ++i)
         std::cout << i << ' ' << PositionText(loaded.state.slots[i]) << ' ' << KindOfSlot(loaded.state, i) << '\n';
     std::cout << "Records not kept by Save: " << loaded.report.notKept << '\n';
     return 0;

@@ -28,14 +28,12 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int Kills = 200;
-constexpr std::size_t AlpsSlots = 17;
 
 // What "tesslar-cop resave" makes of a file: its records placed and written back.
 std::vector<std::uint8_t> Resaved(const std::vector<std::uint8_t>& file)
 {
     TrackState state;
-    state.step = SlotStep;
-    state.max = AlpsSlots;
+    SetIdentity(state, TrackCatalogue[0], "alps.cop");
     PlaceRecords(file, state);
     FillEmptySlots(state);
     return EncodeRecords(state);
@@ -104,6 +102,9 @@ TEST(KillDuringSave, FileIsAlwaysTheOldOrTheNewOneWhole)
             }
         }
     }
+    // Kills landed both before and after a save had put its file in place.
+    EXPECT_GT(sawOld, 0);
+    EXPECT_GT(sawNew, 0);
     RecordProperty("old", sawOld);
     RecordProperty("new", sawNew);
     RecordProperty("temporary_files_left", tempsLeft);

@@ -76,10 +76,14 @@ TEST_P(SlotGuardTest, CommandDoesNothing)
     const TrackState before = state;
     const std::vector<std::string> texts = view.ChildTexts();
     const std::vector<int> pictures = view.ChildPictures();
+    view.log.clear();
 
     command.run(commands, view);
 
     EXPECT_EQ(state, before);
+    if (situation == Situation::NoTree) {
+        EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "SetFocus"), 0) << "the empty tree comes first";
+    }
     EXPECT_EQ(view.ChildTexts(), texts);
     EXPECT_EQ(view.ChildPictures(), pictures);
 }
@@ -209,6 +213,7 @@ TEST_F(ReadOnlyTrackTest, AutobahnTakesNudgesButNoKindsAndSavesNothing)
     ASSERT_EQ(view.root.text, "Autobahn");
     ASSERT_EQ(view.children.size(), 41U);
     const TrackState loaded = state;
+    view.log.clear();
 
     for (const int node : {4, 5}) {
         view.selection = TreeNode::Child(node);
@@ -217,6 +222,7 @@ TEST_F(ReadOnlyTrackTest, AutobahnTakesNudgesButNoKindsAndSavesNothing)
         commands.Cycle();
     }
     EXPECT_EQ(state, loaded);
+    EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "SetFocus"), 0) << "read-only is tested first";
     EXPECT_EQ(view.children[4].picture, 1);
     EXPECT_EQ(view.children[5].picture, NoCopPicture);
 
@@ -230,6 +236,17 @@ TEST_F(ReadOnlyTrackTest, AutobahnTakesNudgesButNoKindsAndSavesNothing)
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(view.children[4].text, "500");
     EXPECT_EQ(state, loaded);
+}
+
+TEST_F(ReadOnlyTrackTest, RecordsAutobahnCannotShowAreNotCalledDroppedBySave)
+{
+    UseGame();
+    folder.WriteCops(game, "autobahn.cop", {{500, 1}, {510, 2}, {4900, 3}});
+    Choose(Autobahn, "Autobahn");
+    commands.Save();
+
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.children[4].picture, 2);
 }
 
 }  // namespace
