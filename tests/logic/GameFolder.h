@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
+
 namespace tesslar::test {
 
 inline constexpr std::size_t UnknownKind = 6;
@@ -14,14 +16,9 @@ struct Cop {
     std::size_t kind;  // row of the kind table; UnknownKind for a code none of the six
 };
 
-// A throw-away folder under the system's temporary directory, removed with the object.
+// Game directories in a throw-away folder, removed with the object.
 class GameFolder {
 public:
-    GameFolder();
-    ~GameFolder();
-    GameFolder(const GameFolder&) = delete;
-    GameFolder& operator=(const GameFolder&) = delete;
-
     // A game directory below the root; with cops folder unless told otherwise.
     std::string MakeGame(const std::string& name, bool withCopsFolder = true) const;
     std::filesystem::path CopFile(const std::string& gameDir, const std::string& fileName) const;
@@ -29,9 +26,11 @@ public:
     // A cop file holding these records in this order, duplicates and all.
     void WriteCops(const std::string& gameDir, const std::string& fileName, const std::vector<Cop>& cops) const;
 
-    const std::filesystem::path root;
-};
+private:
+    TempDir dir_;
 
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file);
+public:
+    const std::filesystem::path root = dir_.path();
+};
 
 }  // namespace tesslar::test

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "TrackState.h"
@@ -19,7 +20,7 @@ inline void PutLe32(std::vector<std::uint8_t>& out, std::int32_t value)
         out.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> shift));
 }
 
-inline std::vector<std::uint8_t> CopBytes(std::int32_t header, std::initializer_list<RecordSpec> records)
+inline std::vector<std::uint8_t> CopBytes(std::int32_t header, std::span<const RecordSpec> records)
 {
     std::vector<std::uint8_t> out;
     PutLe32(out, header);
@@ -29,6 +30,11 @@ inline std::vector<std::uint8_t> CopBytes(std::int32_t header, std::initializer_
         out.insert(out.end(), r.code.begin(), r.code.end());
     }
     return out;
+}
+
+inline std::vector<std::uint8_t> CopBytes(std::int32_t header, std::initializer_list<RecordSpec> records)
+{
+    return CopBytes(header, std::span(records.begin(), records.size()));
 }
 
 inline tesslar::TrackState EmptyTrack(std::uint32_t max)
