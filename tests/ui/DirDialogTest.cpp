@@ -1,5 +1,4 @@
 // The directory dialog on its own and as the first run reaches it through the main window.
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -9,7 +8,6 @@
 #include <QSettings>
 #include <QStorageInfo>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 #include "IniSettingsStore.h"
@@ -58,13 +56,15 @@ private Q_SLOTS:
         TFormSetDir dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Set Dir"));
         dialog.SelectedDir = game.path();
+        bool reached = false;
         QString shownPath;
-        whenActive(&dialog, [&](QWidget*) {
-            QVERIFY(waitForFolder(dialog, game.path()));
+        const ModalPoll set = whenActive(&dialog, [&](QWidget*) {
+            reached = waitForFolder(dialog, game.path());
             shownPath = dialog.findChild<QLabel*>("Label2")->toolTip();
             click(&dialog, "Button1");
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(reached);
         QCOMPARE(shownPath, QDir::toNativeSeparators(game.path()));
         QCOMPARE(dialog.SelectedDir, QDir::toNativeSeparators(game.path()));
     }
@@ -88,17 +88,21 @@ private Q_SLOTS:
         const QString inside = game.path() + QStringLiteral("/gamedata");
         TFormSetDir dialog;
         dialog.SelectedDir = game.path();
+        bool startedThere = false;
+        bool entered = false;
         bool stayedOpen = false;
-        whenActive(&dialog, [&](QWidget*) {
-            QVERIFY(waitForFolder(dialog, game.path()));
+        const ModalPoll browse = whenActive(&dialog, [&](QWidget*) {
+            startedThere = waitForFolder(dialog, game.path());
             openWithEnter(&dialog, inside);
-            QVERIFY(waitForFolder(dialog, inside));
+            entered = waitForFolder(dialog, inside);
             QTest::keyClick(&dialog, Qt::Key_Escape);
             QTest::keyClick(dialog.findChild<QComboBox*>("DriveComboBox1"), Qt::Key_Return);
             stayedOpen = dialog.isVisible();
             click(&dialog, "Button2");
         });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(startedThere);
+        QVERIFY(entered);
         QVERIFY(stayedOpen);
         QCOMPARE(dialog.SelectedDir, game.path());
     }
@@ -125,21 +129,23 @@ private Q_SLOTS:
 
         // The error box comes up over the dialog; once it is answered the dialog is still there.
         QStringList errors;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
-                errors << box->windowTitle() + QStringLiteral(": ") + box->text();
-                QVERIFY(box->icon() == QMessageBox::Critical);
-                box->button(QMessageBox::Ok)->click();
-            } else if (modal == &dialog && !errors.isEmpty()) {
-                poll.stop();
-                click(&dialog, "Button2");
-            }
-        });
-        poll.start(10);
+        QList<int> icons;
+        const ModalPoll answer(
+            [&](QWidget* modal) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    errors << box->windowTitle() + QStringLiteral(": ") + box->text();
+                    icons << box->icon();
+                    box->button(QMessageBox::Ok)->click();
+                } else if (modal == &dialog && !errors.isEmpty()) {
+                    click(&dialog, "Button2");
+                    return true;
+                }
+                return false;
+            },
+            true);
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(errors, QStringList{QStringLiteral("Tesslar: Cannot open the folder ") + gone + QLatin1Char('.')});
+        QCOMPARE(icons, QList<int>{QMessageBox::Critical});
         QCOMPARE(dialog.CurrentFolder(), QDir::toNativeSeparators(game.path()));
         QCOMPARE(dialog.SelectedDir, gone);
     }
@@ -151,12 +157,14 @@ private Q_SLOTS:
         ConfigHome config;
         Editor editor;
         TFormSetDir* dialog = editor.form().FormSetDir();
-        whenActive(dialog, [&](QWidget*) {
+        bool reached = false;
+        const ModalPoll pick = whenActive(dialog, [&](QWidget*) {
             openWithEnter(dialog, game.path());
-            QVERIFY(waitForFolder(*dialog, game.path()));
+            reached = waitForFolder(*dialog, game.path());
             click(dialog, "Button1");
         });
         const auto boxes = answerBoxes([&] { editor.chooseTrack(4); }, QMessageBox::Yes);
+        QVERIFY(reached);
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].title, QStringLiteral("Message"));
         QCOMPARE(boxes[0].text, QStringLiteral("Путь к директории с игрой не задан! Указать сейчас?"));

@@ -18,6 +18,7 @@
 #include "TrackCatalogue.h"
 #include "UiFixture.h"
 #include "Unit1.h"
+#include "Unit2.h"
 
 using namespace tesslar;
 
@@ -308,7 +309,9 @@ private Q_SLOTS:
         QFile(blocked).open(QIODevice::WriteOnly);
         qputenv("XDG_CONFIG_HOME", (blocked + QStringLiteral("/config")).toUtf8());
 
-        whenModal([](QWidget* dialog) { QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton); });
+        const ModalPoll set = whenActive(editor_->form().FormSetDir(), [](QWidget* dialog) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        });
         const auto boxes = answerBoxes([&] { editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_D)); }, QMessageBox::Ok);
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].title, QStringLiteral("Tesslar"));
@@ -323,7 +326,9 @@ private Q_SLOTS:
     void setDirCancelledEmptiesTheView()
     {
         editor_->chooseTrack(Canyon);
-        whenModal([](QWidget* dialog) { QTest::mouseClick(dialog->findChild<QPushButton*>("Button2"), Qt::LeftButton); });
+        const ModalPoll cancel = whenActive(editor_->form().FormSetDir(), [](QWidget* dialog) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        });
         editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_D));
         QVERIFY(editor_->form().TreeIsEmpty());
         QCOMPARE(editor_->find<QPlainTextEdit>("Memo1")->toPlainText(), QString());
@@ -339,16 +344,17 @@ private Q_SLOTS:
         QTest::mouseClick(label2, Qt::LeftButton);
         QTRY_VERIFY(!label2->isVisible());
 
-        QStringList credits;
+        auto* about = editor_->form().findChild<QDialog*>("FormAbout");
+        QVERIFY(about);
+        QStringList seen;
         for (int i = 0; i < 2; ++i) {
-            whenModal([&](QWidget* about) {
-                QCOMPARE(about->windowTitle(), QStringLiteral("About"));
-                credits << about->findChild<QLabel*>("StaticText4")->text();
+            const ModalPoll ok = whenActive(about, [&](QWidget*) {
+                seen << about->windowTitle() + QStringLiteral(": ") + about->findChild<QLabel*>("StaticText4")->text();
                 QTest::mouseClick(about->findChild<QPushButton*>("Button2"), Qt::LeftButton);
             });
             editor_->find<QAction>("About1")->trigger();
         }
-        QCOMPARE(credits, (QStringList{"Made by fans", "Made by fans"}));
+        QCOMPARE(seen, (QStringList{"About: Made by fans", "About: Made by fans"}));
         QTRY_VERIFY(label2->isVisible());
     }
 

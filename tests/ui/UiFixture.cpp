@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -11,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <chrono>
 
 #include "CopFile.h"
 #include "TrackCatalogue.h"
@@ -164,47 +167,90 @@ QString Editor::statusText() const
     return find<QStatusBar>("StatusBar1")->currentMessage();
 }
 
-static void pollModal(ModalAction action, std::function<bool(QWidget*)> wanted)
+namespace {
+
+constexpr std::chrono::seconds ModalDeadline(10);
+
+// Closes the modal windows from the top down, so every exec() under them returns.
+void closeModals()
 {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action), wanted = std::move(wanted)] {
+    for (int i = 0; i < 8; ++i) {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !wanted(modal))
+        if (!modal)
             return;
-        poll->stop();
-        poll->deleteLater();
-        action(modal);
-    });
-    poll->start(10);
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
 }
 
-void whenModal(ModalAction action, QWidget* after)
+}  // namespace
+
+ModalPoll::ModalPoll(Step step, bool mustFinish, std::source_location where)
+    : step_(std::move(step)), mustFinish_(mustFinish), where_(where), deadline_(ModalDeadline)
 {
-    pollModal(std::move(action), [after](QWidget* modal) { return modal != after; });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+    timer_.start(10);
 }
 
-void whenActive(QWidget* target, ModalAction action)
+ModalPoll::~ModalPoll()
 {
-    pollModal(std::move(action), [target](QWidget* modal) { return modal == target; });
+    timer_.stop();
+    if (mustFinish_ && !finished_ && !failed_ && !QTest::currentTestFailed())
+        fail("the modal window it waited for never came");
+}
+
+void ModalPoll::tick()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && !modal->isVisible())
+        modal = nullptr;
+    if (step_(modal)) {
+        finished_ = true;
+        timer_.stop();
+    } else if (deadline_.hasExpired() && (modal || mustFinish_)) {
+        timer_.stop();
+        fail(modal ? "a modal window was still open at the deadline" : "nothing to act on before the deadline");
+        closeModals();
+    }
+}
+
+void ModalPoll::fail(const char* why)
+{
+    failed_ = true;
+    QTest::qFail(why, where_.file_name(), static_cast<int>(where_.line()));
+}
+
+ModalPoll whenActive(QWidget* target, ModalAction action, std::source_location where)
+{
+    return ModalPoll(
+        [target, action = std::move(action)](QWidget* modal) {
+            if (modal != target)
+                return false;
+            action(modal);
+            return true;
+        },
+        true, where);
 }
 
 std::vector<SeenBox> answerBoxes(const std::function<void()>& body, int button)
 {
     std::vector<SeenBox> seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        seen.push_back({box->windowTitle(), box->text(), box->icon()});
-        QAbstractButton* answer = box->button(static_cast<QMessageBox::StandardButton>(button));
-        if (answer)
-            answer->click();
-        else
-            box->reject();
-    });
-    poll.start(10);
+    const ModalPoll poll(
+        [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            seen.push_back({box->windowTitle(), box->text(), box->icon()});
+            QAbstractButton* answer = box->button(static_cast<QMessageBox::StandardButton>(button));
+            if (answer)
+                answer->click();
+            else
+                box->reject();
+            return false;  // every box until the body returns
+        },
+        false);
     body();
-    poll.stop();
     return seen;
 }

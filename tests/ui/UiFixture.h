@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QKeySequence>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -72,12 +75,38 @@ private:
     std::unique_ptr<TFormTesslar> form_;
 };
 
-// Modal windows block the test in exec(); these act on the next one from a timer.
-// The action runs once a modal widget other than `after` is up; false if none came.
+// Modal windows block the test in exec(); a ModalPoll acts on them from a timer meanwhile.
+// Every few milliseconds `step` gets the active modal window (null when none is up) and returns
+// true once its work is done. Past the deadline, a modal window still up, or a poll that must
+// finish and has not, fails the test; the modal windows are then closed, so exec() returns
+// instead of hanging until the suite's timeout.
+class ModalPoll {
+public:
+    using Step = std::function<bool(QWidget* modal)>;
+    // mustFinish: also fail when the poll ends without the step having finished.
+    ModalPoll(Step step, bool mustFinish, std::source_location where = std::source_location::current());
+    ~ModalPoll();
+    ModalPoll(const ModalPoll&) = delete;
+    ModalPoll& operator=(const ModalPoll&) = delete;
+
+private:
+    void tick();
+    void fail(const char* why);
+
+    Step step_;
+    bool mustFinish_;
+    std::source_location where_;
+    QDeadlineTimer deadline_;
+    QTimer timer_;
+    bool finished_ = false;
+    bool failed_ = false;
+};
+
+// The action runs once, when the target is the active modal window. The target must come
+// before the returned poll ends.
 using ModalAction = std::function<void(QWidget*)>;
-void whenModal(ModalAction action, QWidget* after = nullptr);
-// The action runs once the target is the active modal window.
-void whenActive(QWidget* target, ModalAction action);
+[[nodiscard]] ModalPoll whenActive(QWidget* target, ModalAction action,
+                                   std::source_location where = std::source_location::current());
 // Picks an item from a combo box's drop-down list with the keyboard.
 void chooseItem(QComboBox* list, int index);
 
