@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -300,6 +302,38 @@ private Q_SLOTS:
         QCOMPARE(editor_->form().TrackListSelectedIndex(), -1);
         QCOMPARE(editor_->infoLines().value(0), QStringLiteral("Location: Alps"));
         QCOMPARE(editor_->slotPicture(3), 2);
+    }
+
+    void eachPickFromTheListLoadsOnceAndEnterLoadsNothing()
+    {
+        auto* tree = editor_->find<QTreeWidget>("TreeView1");
+        // Every load rebuilds the tree from the file it read: one reset of the tree's model.
+        QSignalSpy loads(tree->model(), &QAbstractItemModel::modelReset);
+        const auto boxes = answerBoxes([&] {
+            editor_->chooseTrack(Canyon);
+            editor_->chooseTrack(Canyon);
+            editor_->chooseTrack(Alps);
+        }, QMessageBox::No);
+        QCOMPARE(boxes.size(), 0u);
+        QCOMPARE(loads.size(), 3);
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Alps"));
+
+        // Typing an item's name reloads the shown track once per character; Enter and leaving
+        // the field choose nothing, so nothing more is loaded.
+        auto* list = editor_->find<QComboBox>("ComboBox1");
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        const auto typed = answerBoxes([&] {
+            QTest::keyClicks(list, QStringLiteral("Canyon"));
+            QTest::keyClick(list, Qt::Key_Return);
+            tree->setFocus();
+        }, QMessageBox::No);
+        QCOMPARE(typed.size(), 0u);
+        QVERIFY(tree->hasFocus());
+        QCOMPARE(loads.size(), 3 + 6);
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Alps"));
+        QCOMPARE(editor_->form().TrackListSelectedIndex(), -1);
+        QCOMPARE(list->currentText(), QStringLiteral("Canyon"));
     }
 
     void anErrorInAHandlerIsShownAndTheProgramGoesOn()

@@ -2,10 +2,13 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
+
 
 #include "Credit.h"
 #include "ErrorGuard.h"
 #include "TrackListBox.h"
+#include "UiFixture.h"
 
 using namespace tesslar;
 
@@ -54,8 +57,10 @@ private Q_SLOTS:
     void trackListReportsMinusOneWhileTyped()
     {
         TrackListBox list;
-        list.addItems({"Alps", "Industrial", "Autobahn"});
+        list.addItems({"Alps", "Industrial", "Canyon"});
         list.setCurrentIndex(1);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
         QSignalSpy changes(&list, &TrackListBox::Changed);
 
         QTest::keyClicks(list.lineEdit(), QStringLiteral("Al"));
@@ -64,20 +69,61 @@ private Q_SLOTS:
         QCOMPARE(list.SelectedIndex(), -1);
         QCOMPARE(list.currentText(), QStringLiteral("IndustrialAl"));
 
-        // Choosing an item, even the one that was current, is one change with its index.
+        // Choosing an item from the drop-down, even the one that was current, is one change with its index.
         changes.clear();
-        list.setCurrentIndex(1);
-        QCOMPARE(changes.size(), 0);
-        Q_EMIT list.activated(1);
+        chooseItem(&list, 1);
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes.at(0).at(0).toInt(), 1);
         QCOMPARE(list.SelectedIndex(), 1);
+        QCOMPARE(list.currentText(), QStringLiteral("Industrial"));
 
         // An arrow key chooses the next item: again exactly one change.
         changes.clear();
         QTest::keyClick(&list, Qt::Key_Down);
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes.at(0).at(0).toInt(), 2);
+    }
+
+    void trackListEnterAndLeavingTheFieldChooseNothing_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("Enter, nothing chosen before") << -1 << true;
+        QTest::newRow("Enter, another item chosen before") << 1 << true;
+        QTest::newRow("leaving the field only") << -1 << false;
+    }
+
+    void trackListEnterAndLeavingTheFieldChooseNothing()
+    {
+        QFETCH(int, current);
+        QFETCH(bool, enter);
+        const QString typed = QStringLiteral("Canyon");  // an item's name exactly
+        QWidget window;
+        auto* list = new TrackListBox(&window);
+        list->addItems({"Alps", "Industrial", "Canyon"});
+        list->setCurrentIndex(current);
+        auto* elsewhere = new QLineEdit(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(list);
+        layout->addWidget(elsewhere);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        QSignalSpy changes(list, &TrackListBox::Changed);
+
+        QTest::keyClicks(list->lineEdit(), typed);
+        if (enter)
+            QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        elsewhere->setFocus();
+        QVERIFY(elsewhere->hasFocus());
+
+        QCOMPARE(changes.size(), typed.size());
+        for (const QList<QVariant>& change : changes)
+            QCOMPARE(change.at(0).toInt(), -1);
+        QCOMPARE(list->SelectedIndex(), -1);
+        QCOMPARE(list->currentIndex(), current);
+        QCOMPARE(list->currentText(), typed);
     }
 };
 
