@@ -184,8 +184,11 @@ void TFormSetDir::updatePathLabel()
 void TFormSetDir::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (currentFolder_.isEmpty())
+    // Without a folder to go to, the list starts at the working folder: on the first showing
+    // only, so a working folder that cannot be entered does not raise its error every time.
+    if (!shownBefore_ && SelectedDir.isEmpty() && currentFolder_.isEmpty())
         tesslar::RunGuarded(this, [this] { OpenFolder(QDir::currentPath()); });
+    shownBefore_ = true;
     // Once the dialog is up, so an error box can stand over it.
     QTimer::singleShot(0, this, [this] {
         if (isVisible())

@@ -47,4 +47,5 @@ private:
     QLabel* label2_ = nullptr;
     QString volumeRoot_;     // '/' separators, as the model has it
     QString currentFolder_;  // the same
+    bool shownBefore_ = false;
 };

@@ -6,7 +6,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -107,6 +109,35 @@ private Q_SLOTS:
         QCOMPARE(dialog.SelectedDir, game.path());
     }
 
+    void reopeningGoesBackToTheSelectedFolder()
+    {
+        GameFolder game;
+        const QString inside = game.path() + QStringLiteral("/gamedata");
+        TFormSetDir dialog;
+        dialog.SelectedDir = game.path();
+        bool entered = false;
+        {
+            const ModalPoll browseAndCancel = whenActive(&dialog, [&](QWidget*) {
+                openWithEnter(&dialog, inside);
+                entered = waitForFolder(dialog, inside);
+                click(&dialog, "Button2");
+            });
+            QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        }
+        QVERIFY(entered);
+
+        bool back = false;
+        QString shownPath;
+        const ModalPoll look = whenActive(&dialog, [&](QWidget*) {
+            back = waitForFolder(dialog, game.path());
+            shownPath = dialog.findChild<QLabel*>("Label2")->toolTip();
+            click(&dialog, "Button2");
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(back);
+        QCOMPARE(shownPath, QDir::toNativeSeparators(game.path()));
+    }
+
     void choosingAVolumeShowsItsRoot()
     {
         TFormSetDir dialog;
@@ -148,6 +179,51 @@ private Q_SLOTS:
         QCOMPARE(icons, QList<int>{QMessageBox::Critical});
         QCOMPARE(dialog.CurrentFolder(), QDir::toNativeSeparators(game.path()));
         QCOMPARE(dialog.SelectedDir, gone);
+    }
+
+    void aWorkingFolderThatCannotBeEnteredIsTriedOnlyWhenNoFolderIsSelected_data()
+    {
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<int>("errorsAtFirst");
+        QTest::newRow("a folder selected") << true << 0;
+        QTest::newRow("none selected: on the first showing only") << false << 1;
+    }
+
+    void aWorkingFolderThatCannotBeEnteredIsTriedOnlyWhenNoFolderIsSelected()
+    {
+        QFETCH(bool, selected);
+        QFETCH(int, errorsAtFirst);
+        GameFolder game;
+        const QString workingFolder = QDir::currentPath();
+        const auto restore = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
+        {
+            QTemporaryDir gone;
+            QVERIFY(QDir::setCurrent(gone.path()));
+        }  // removed while it is the working folder
+
+        TFormSetDir dialog;
+        if (selected)
+            dialog.SelectedDir = game.path();
+        QList<int> errors;
+        for (int showing = 0; showing < 2; ++showing) {
+            int seen = 0;
+            const ModalPoll answer(
+                [&](QWidget* modal) {
+                    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                        ++seen;
+                        box->button(QMessageBox::Ok)->click();
+                    } else if (modal == &dialog
+                               && (!selected || dialog.CurrentFolder() == QDir::toNativeSeparators(game.path()))) {
+                        click(&dialog, "Button2");
+                        return true;
+                    }
+                    return false;
+                },
+                true);
+            QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+            errors << seen;
+        }
+        QCOMPARE(errors, (QList<int>{errorsAtFirst, 0}));
     }
 
     void firstRunAsksForTheFolderStoresItAndLoads()
