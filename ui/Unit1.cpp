@@ -242,7 +242,8 @@ void TFormTesslar::createInformationPanel()
     memo1_ = new QPlainTextEdit(panel1_);
     memo1_->setObjectName(QStringLiteral("Memo1"));
     memo1_->setReadOnly(true);
-    memo1_->setFocusPolicy(Qt::NoFocus);
+    // Out of the Tab chain, yet a click lets the user select and copy its text.
+    memo1_->setFocusPolicy(Qt::ClickFocus);
     memo1_->setGeometry(241, 305, 194, 66);
 }
 

@@ -1,6 +1,7 @@
 // The main window driven as a user drives it, by its controls' names.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -334,6 +336,20 @@ private Q_SLOTS:
         QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Alps"));
         QCOMPARE(editor_->form().TrackListSelectedIndex(), -1);
         QCOMPARE(list->currentText(), QStringLiteral("Canyon"));
+    }
+
+    void informationPanelTextCanBeSelectedAndCopied()
+    {
+        editor_->chooseTrack(Canyon);
+        auto* memo = editor_->find<QPlainTextEdit>("Memo1");
+        QTextCursor inFirstWord(memo->document());
+        inFirstWord.setPosition(2);
+        const QPoint at = memo->cursorRect(inFirstWord).center();
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, at);
+        editor_->keys(QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Location"));
     }
 
     void anErrorInAHandlerIsShownAndTheProgramGoesOn()
