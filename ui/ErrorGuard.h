@@ -15,6 +15,9 @@ QString ErrorBoxText(const QString& message);
 // Critical icon, OK, the application's title as caption.
 void ShowErrorBox(QWidget* parent, const QString& message);
 
+// The error box, for the guard: should the box itself fail, the text goes to standard error.
+void ReportError(QWidget* parent, const char* message) noexcept;
+
 // Every event handler runs its command through this: an error is shown and the program
 // goes on, so nothing reaches Qt's event loop. False when an error was shown.
 template <typename Command>
@@ -24,9 +27,9 @@ bool RunGuarded(QWidget* parent, Command&& command) noexcept
         std::forward<Command>(command)();
         return true;
     } catch (const std::exception& error) {
-        ShowErrorBox(parent, QString::fromUtf8(error.what()));
+        ReportError(parent, error.what());
     } catch (...) {
-        ShowErrorBox(parent, QStringLiteral("Unknown error"));
+        ReportError(parent, "Unknown error");
     }
     return false;
 }

@@ -1,9 +1,15 @@
-// The small pieces under the windows: the error box's text, the credit line, the track list.
+// The small pieces under the windows: the error guard and its text, the credit line, the track list.
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <new>
+#include <stdexcept>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Credit.h"
 #include "ErrorGuard.h"
@@ -11,6 +17,19 @@
 #include "UiFixture.h"
 
 using namespace tesslar;
+
+namespace {
+
+struct ThrowOnShow : QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->inherits("QMessageBox"))
+            throw std::bad_alloc();
+        return false;
+    }
+};
+
+}  // namespace
 
 class PiecesTest : public QObject {
     Q_OBJECT
@@ -124,6 +143,34 @@ private Q_SLOTS:
         QCOMPARE(list->SelectedIndex(), -1);
         QCOMPARE(list->currentIndex(), current);
         QCOMPARE(list->currentText(), typed);
+    }
+
+    void aBoxThatCannotBeShownLeavesTheTextOnStandardError()
+    {
+        // The box itself fails as it is shown (out of memory, say). The guard must still hold; in a child process,
+        // as Qt is left half-way through showing it.
+        int err[2];
+        QCOMPARE(pipe(err), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(10);
+            dup2(err[1], STDERR_FILENO);
+            ThrowOnShow thrower;
+            qApp->installEventFilter(&thrower);
+            const bool ran = RunGuarded(nullptr, [] { throw std::runtime_error("Disk on fire"); });
+            _exit(ran ? 3 : 0);
+        }
+        close(err[1]);
+        QByteArray written;
+        char chunk[512];
+        for (ssize_t n; (n = read(err[0], chunk, sizeof chunk)) > 0;)
+            written.append(chunk, n);
+        close(err[0]);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status), written.constData());
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY2(written.contains("Tesslar: Disk on fire\n"), written.constData());
     }
 };
 
