@@ -16,6 +16,15 @@ static void InitPictureResources()
 
 namespace tesslar {
 
+namespace {
+
+QString resourcePath(const QString& fileName)
+{
+    return QStringLiteral(":/pictures/") + fileName;
+}
+
+}  // namespace
+
 QIcon Picture(const QString& fileName)
 {
     InitPictureResources();
@@ -23,7 +32,7 @@ QIcon Picture(const QString& fileName)
     static QHash<QString, QIcon> loaded;
     auto it = loaded.find(fileName);
     if (it == loaded.end())
-        it = loaded.insert(fileName, QIcon(QStringLiteral(":/pictures/") + fileName));
+        it = loaded.insert(fileName, QIcon(resourcePath(fileName)));
     return *it;
 }
 
@@ -39,7 +48,7 @@ QIcon ImageListPicture(int index)
             const QString file = QString::fromLatin1(files[i]);
             loaded[i] = Picture(file);
             // The same picture when selected, not the style's tinted copy.
-            loaded[i].addFile(QStringLiteral(":/pictures/") + file, QSize(), QIcon::Selected);
+            loaded[i].addFile(resourcePath(file), QSize(), QIcon::Selected);
         }
         return loaded;
     }();

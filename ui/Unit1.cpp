@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "Pictures.h"
+#include "Styling.h"
 #include "TrackCatalogue.h"
 #include "TrackListBox.h"
 #include "Unit2.h"
@@ -20,15 +21,6 @@
 using namespace tesslar;
 
 namespace {
-
-// The caption colours of the window's buttons and labels.
-const QColor Grey(0x80, 0x80, 0x80);
-const QColor Blue(0x00, 0x00, 0xFF);
-const QColor Green(0x00, 0x80, 0x00);
-const QColor Teal(0x00, 0x80, 0x80);
-const QColor Maroon(0x80, 0x00, 0x00);
-const QColor Yellow(0xFF, 0xFF, 0x00);
-const QColor Navy(0x00, 0x00, 0x80);
 
 const QString Dedication = QStringLiteral("Made for the track-modding community");
 
@@ -41,22 +33,6 @@ struct ButtonRow {
     bool bold;
     void (TFormTesslar::*click)();
 };
-
-void setCaptionColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    if (!colour.isValid())
-        return;
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-void setBold(QWidget* widget)
-{
-    QFont font = widget->font();
-    font.setBold(true);
-    widget->setFont(font);
-}
 
 }  // namespace
 
@@ -209,9 +185,9 @@ void TFormTesslar::createCommandPanel()
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(row.place);
-        setCaptionColour(button, QPalette::ButtonText, row.colour);
+        SetCaptionColour(button, QPalette::ButtonText, row.colour);
         if (row.bold)
-            setBold(button);
+            SetBold(button);
         connect(button, &QToolButton::clicked, this, row.click);
     }
 
@@ -225,8 +201,8 @@ void TFormTesslar::createCommandPanel()
         button->setObjectName(QString::fromLatin1(row.name));
         button->setIconSize(QSize(32, 32));
         button->setGeometry(row.place);
-        setCaptionColour(button, QPalette::ButtonText, row.colour);
-        setBold(button);
+        SetCaptionColour(button, QPalette::ButtonText, row.colour);
+        SetBold(button);
         connect(button, &QPushButton::clicked, this, row.click);
     }
 }
@@ -235,7 +211,7 @@ void TFormTesslar::createInformationPanel()
 {
     auto* label1 = new QLabel(QStringLiteral("Informations:"), panel1_);
     label1->setObjectName(QStringLiteral("Label1"));
-    setCaptionColour(label1, QPalette::WindowText, Grey);
+    SetCaptionColour(label1, QPalette::WindowText, Grey);
     label1->move(243, 290);
     label1->adjustSize();
 

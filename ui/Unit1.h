@@ -34,7 +34,6 @@ public:
 
     const std::string& GameDir() const { return gameDir_.GameDir; }
     TFormSetDir* FormSetDir() const { return formSetDir_; }
-    TFormAbout* FormAbout() const { return formAbout_; }
 
     // CommandView
     bool AskYesNo(const std::string& text, const std::optional<std::string>& caption) override;

@@ -16,6 +16,7 @@
 #include "DialogScale.h"
 #include "ErrorGuard.h"
 #include "SettingsStore.h"
+#include "Styling.h"
 
 using tesslar::At96;
 
@@ -37,9 +38,7 @@ void TFormSetDir::createControls()
     QFont italic = label1->font();
     italic.setItalic(true);
     label1->setFont(italic);
-    QPalette navy = label1->palette();
-    navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    label1->setPalette(navy);
+    tesslar::SetCaptionColour(label1, QPalette::WindowText, tesslar::Navy);
 
     model_ = new QFileSystemModel(this);
     model_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
@@ -79,9 +78,7 @@ void TFormSetDir::createControls()
 
     label2_ = new QLabel(this);
     label2_->setObjectName(QStringLiteral("Label2"));
-    QFont bold = label2_->font();
-    bold.setBold(true);
-    label2_->setFont(bold);
+    tesslar::SetBold(label2_);
     label2_->setGeometry(At96(42), At96(218), At96(179), label2_->sizeHint().height());
 
     auto* button1 = new QPushButton(QStringLiteral("Set"), this);

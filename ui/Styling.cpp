@@ -1,0 +1,24 @@
+#include "Styling.h"
+
+#include <QFont>
+#include <QWidget>
+
+namespace tesslar {
+
+void SetCaptionColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    if (!colour.isValid())
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+void SetBold(QWidget* widget)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+}  // namespace tesslar
