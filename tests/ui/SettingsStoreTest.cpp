@@ -50,6 +50,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dir");
         QTest::newRow("plain") << QByteArray("[DirGame]\nDirName=/opt/racer\n") << "/opt/racer";
         QTest::newRow("unquoted comma") << QByteArray("[DirGame]\nDirName=/games/a, b\n") << "/games/a, b";
+        QTest::newRow("quoted, escapes as make run writes them")
+            << QByteArray("[DirGame]\nDirName=\"/games/a, b; c \\\\ \\\"d\\\"\"\n") << "/games/a, b; c \\ \"d\"";
         QTest::newRow("other section only") << QByteArray("[Other]\nDirName=/x\n") << "";
         QTest::newRow("empty file") << QByteArray() << "";
     }

@@ -74,10 +74,13 @@ ConfigHome::~ConfigHome()
 
 void ConfigHome::setDirName(const QString& gameDir) const
 {
-    // Written by hand, in the form the Makefile writes for the demo.
+    // Written by hand, in the form the Makefile writes for the demo: a quoted string with
+    // backslashes and double quotes escaped, so commas and semicolons stay in the value.
+    QString value = gameDir;
+    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
     QFile ini(dir_.path() + QStringLiteral("/tesslar.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[DirGame]\nDirName=" + gameDir.toUtf8() + "\n");
+    ini.write("[DirGame]\nDirName=\"" + value.toUtf8() + "\"\n");
 }
 
 Editor::Editor()
