@@ -25,16 +25,14 @@ std::optional<PlacementReport> ReadTrackFile(TrackState& state)
     }
     if (!file)
         return std::nullopt;
-    // A folder at the path opens here, though it is no file.
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        std::fclose(file);
-        return std::nullopt;
-    }
     // A read that fails ends the file, like its end would: what came before is kept.
     std::vector<std::uint8_t> bytes;
-    ReadToEnd(file, bytes);
+    const bool whole = ReadToEnd(file, bytes);
     std::fclose(file);
+    // A folder at the path opens here too, and fails its first read: it is no cop file.
+    std::error_code ec;
+    if (!whole && bytes.empty() && fs::is_directory(path, ec))
+        return std::nullopt;
     return PlaceRecords(bytes, state);
 }
 
