@@ -21,15 +21,11 @@ DEMO_GAME := $(CURDIR)/build/demo-game
 RUN_CONFIG := $(CURDIR)/build/run-config
 
 # The paths reach the shell through the environment, so no character in them needs quoting there.
-# QSettings reads the value as a double-quoted string with \\ and \" escaped: commas, semicolons,
-# backslashes and quotes in the checkout's path all stay in it.
 run: export TESSLAR_DEMO_GAME = $(DEMO_GAME)
 run: export TESSLAR_RUN_CONFIG = $(RUN_CONFIG)
 run: build
 	build/tools/tesslar-demo "$$TESSLAR_DEMO_GAME"
-	mkdir -p "$$TESSLAR_RUN_CONFIG"
-	printf '[DirGame]\nDirName="%s"\n' "$$(printf '%s' "$$TESSLAR_DEMO_GAME" | sed 's/[\\"]/\\&/g')" \
-		> "$$TESSLAR_RUN_CONFIG/tesslar.ini"
+	scripts/write-settings.sh "$$TESSLAR_RUN_CONFIG" "$$TESSLAR_DEMO_GAME"
 	XDG_CONFIG_HOME="$$TESSLAR_RUN_CONFIG" build/ui/tesslar
 
 # Proof under bad input and load; each builds in its own folder (build-fuzz, build-sanitize, build-bench).

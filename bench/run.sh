@@ -21,8 +21,7 @@ rows=$(sed -n '/^median real time/,$p' cop_file_bench.log | tail -n +2)
 if [ -x editor_startup ]; then
   echo "bench: start-up to the first shown window, $runs whole runs of each on the offscreen platform"
   # A settings file of its own, naming a folder that exists: the user's own is never read.
-  mkdir -p config
-  printf '[DirGame]\nDirName=%s\n' "$PWD" >config/tesslar.ini
+  ../../scripts/write-settings.sh config "$PWD"
   rows+=$'\n'$(./startup_timer "$runs" "$PWD/config" ./editor_startup ./bare_window_startup 2>startup.log)
 else
   rows+=$'\n'"start-up to first window: pending, the editor (ui/) is not built yet"

@@ -24,8 +24,7 @@ cleanup() {
 trap cleanup EXIT
 
 "$demo" "$work/RacingGame" >/dev/null
-mkdir -p "$work/config"
-printf '[DirGame]\nDirName=%s\n' "$work/RacingGame" >"$work/config/tesslar.ini"
+"$root/scripts/write-settings.sh" "$work/config" "$work/RacingGame"
 
 XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORMTHEME= "$editor" &
 editor_pid=$!
