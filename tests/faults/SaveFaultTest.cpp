@@ -69,11 +69,7 @@ protected:
     {
         if (!fs::is_directory(cops))
             return std::nullopt;
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(cops))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
+        return FolderNames(cops);
     }
 
     static std::string Joined(const std::vector<std::string>& items)

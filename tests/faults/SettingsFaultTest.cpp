@@ -58,15 +58,6 @@ protected:
         out << bytes;
     }
 
-    std::vector<std::string> ConfigEntries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(config))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     GameFolder folder;
     fs::path config;
     fs::path ini;
@@ -94,7 +85,7 @@ TEST_P(SettingsWriteFault, LoadIsAbandonedWithTheErrorAndGameDirKeepsTheChoice)
     WriteIni("[DirGame]\nDirName=" + moved + "\n");
     gameDir.LoadGameDir();
     ASSERT_EQ(gameDir.GameDir, moved);
-    const std::string before = Joined(ConfigEntries());
+    const std::string before = Joined(FolderNames(config));
     const TrackState untouched = state;
     view.answers.push_back({std::string(texts::GameDirWrong), std::string(texts::MessageCaption), true});
     view.dialogs.push_back(chosen);
@@ -122,7 +113,7 @@ TEST_P(SettingsWriteFault, LoadIsAbandonedWithTheErrorAndGameDirKeepsTheChoice)
 
     EXPECT_EQ(report, "");
     EXPECT_EQ(settings.ReadDirName(), moved) << "the settings file changed";
-    EXPECT_EQ(Joined(ConfigEntries()), before) << "a temporary file was left";
+    EXPECT_EQ(Joined(FolderNames(config)), before) << "a temporary file was left";
 }
 
 INSTANTIATE_TEST_SUITE_P(, SettingsWriteFault, ::testing::Values(
