@@ -25,8 +25,7 @@ void Write(const std::filesystem::path& folder, const std::string& name, const s
 std::vector<std::uint8_t> Saved(const TrackEntry& entry, std::size_t every)
 {
     TrackState state;
-    state.step = SlotStep;
-    state.max = entry.slotCount;
+    SetIdentity(state, entry, {});
     for (std::size_t i = 0; i < entry.slotCount; i += every)
         SetKind(state, i, i % KindCount);
     FillEmptySlots(state);

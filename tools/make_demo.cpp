@@ -20,12 +20,7 @@ TrackState DemoTrack(const std::string& gameDir, std::size_t trackIndex)
 {
     const TrackEntry& entry = TrackCatalogue[trackIndex];
     TrackState state;
-    state.path = TrackFilePath(gameDir, entry);
-    state.name = std::string(entry.displayName);
-    state.length = entry.length;
-    state.step = SlotStep;
-    state.max = entry.slotCount;
-    ClearSlots(state);
+    SetIdentity(state, entry, TrackFilePath(gameDir, entry));
     FillEmptySlots(state);
     for (std::size_t slot = trackIndex % 3; slot < entry.slotCount; slot += 3) {
         SetKind(state, slot, (slot / 3 + trackIndex) % KindCount);

@@ -35,9 +35,7 @@ void GameFolder::writeTrack(int index, const std::map<std::size_t, std::size_t>&
 {
     const TrackEntry& entry = TrackCatalogue[static_cast<std::size_t>(index)];
     TrackState track;
-    track.path = trackPath(index);
-    track.step = SlotStep;
-    track.max = entry.slotCount;
+    SetIdentity(track, entry, trackPath(index));
     FillEmptySlots(track);
     for (const auto& [slot, kind] : kinds) {
         SetKind(track, slot, kind);
@@ -50,9 +48,7 @@ TrackState GameFolder::readTrack(int index) const
 {
     const TrackEntry& entry = TrackCatalogue[static_cast<std::size_t>(index)];
     TrackState track;
-    track.path = trackPath(index);
-    track.step = SlotStep;
-    track.max = entry.slotCount;
+    SetIdentity(track, entry, trackPath(index));
     [&] { QVERIFY(ReadTrackFile(track).has_value()); }();
     return track;
 }
