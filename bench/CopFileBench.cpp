@@ -32,8 +32,7 @@ TrackState FullTrack(const fs::path& file)
     state.step = 100;
     state.max = MaxSlots;
     for (std::size_t i = 0; i < MaxSlots; ++i)
-        SetKind(state, i, i % KindCount);
-    FillEmptySlots(state);
+        SetKind(state, i, AllKinds[i % KindCount]);
     return state;
 }
 
@@ -53,15 +52,14 @@ void Prepare()
 
 void ReadAndPlace(benchmark::State& run)
 {
-    TrackState state = FullTrack(ReadFile);
+    const TrackState track = FullTrack(ReadFile);
+    std::int32_t count = 0;
     for (auto _ : run) {
-        ClearSlots(state);
-        const auto report = ReadTrackFile(state);
-        FillEmptySlots(state);
-        benchmark::DoNotOptimize(report);
-        benchmark::DoNotOptimize(state);
+        const auto loaded = ReadTrackFile(track);
+        count = loaded ? loaded->state.count : 0;
+        benchmark::DoNotOptimize(loaded);
     }
-    if (state.count != static_cast<std::int32_t>(MaxSlots))
+    if (count != static_cast<std::int32_t>(MaxSlots))
         run.SkipWithError("the file did not read back as 50 records");
 }
 
@@ -84,7 +82,7 @@ void SafeSave(benchmark::State& run)
 {
     const TrackState state = FullTrack(SaveFile);
     for (auto _ : run)
-        if (!WriteTrackFile(state))
+        if (WriteTrackFile(state))
             run.SkipWithError("the save failed");
 }
 

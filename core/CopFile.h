@@ -1,17 +1,19 @@
 #pragma once
 
-#include <optional>
+#include <system_error>
 
 #include "CopRecords.h"
+#include "Expected.h"
 #include "TrackState.h"
 
 namespace tesslar {
 
-// Reads the file at state.path into the slots; nullopt when it cannot be opened.
-std::optional<PlacementReport> ReadTrackFile(TrackState& state);
+// Reads the file at track.path into a fresh state of the same track, or says why it could not
+// be opened (a missing file among other reasons).
+Expected<LoadedTrack> ReadTrackFile(const TrackState& track);
 
-// Writes the slots to state.path without ever leaving a half-written file;
-// false on any failure, with the old file as it was.
-bool WriteTrackFile(const TrackState& state);
+// Writes the slots to state.path without ever leaving a half-written file. On failure the old
+// file is as it was, and the error says why.
+std::error_code WriteTrackFile(const TrackState& state);
 
 }  // namespace tesslar

@@ -38,9 +38,14 @@ std::int64_t SlotIndexFor(std::int32_t position, std::int32_t step)
 
 }  // namespace
 
-PlacementReport PlaceRecords(std::span<const std::uint8_t> file, TrackState& state)
+LoadedTrack PlaceRecords(std::span<const std::uint8_t> file, const TrackState& track)
 {
-    PlacementReport report;
+    LoadedTrack loaded{EmptyCopyOf(track), {}};
+    TrackState& state = loaded.state;
+    PlacementReport& report = loaded.report;
+    // Positions come from the file only for the slots it fills.
+    state.slots.fill(CopSlot{});
+
     const std::size_t body = file.size() > HeaderSize ? file.size() - HeaderSize : 0;
     const std::size_t complete = body / RecordSize;
     report.records = static_cast<std::int32_t>(std::min<std::size_t>(complete, INT32_MAX));
@@ -70,15 +75,8 @@ PlacementReport PlaceRecords(std::span<const std::uint8_t> file, TrackState& sta
     const auto kept = std::count_if(state.slots.begin(), state.slots.begin() + static_cast<std::ptrdiff_t>(inUse),
                                     [](const CopSlot& slot) { return slot.flag != 0; });
     report.notKept = report.records - static_cast<std::int32_t>(kept);
-    return report;
-}
-
-void FillEmptySlots(TrackState& state)
-{
-    const std::size_t inUse = SlotsInUse(state);
-    for (std::size_t i = 0; i < inUse; ++i)
-        if (state.slots[i].flag == 0)
-            state.slots[i].position = static_cast<std::int32_t>(static_cast<std::int64_t>(i + 1) * state.step);
+    FillEmptySlots(state);
+    return loaded;
 }
 
 std::vector<std::uint8_t> EncodeRecords(const TrackState& state)

@@ -17,12 +17,15 @@ struct PlacementReport {
     std::int32_t notKept = 0;  // records a save would not write back
 };
 
-// Bytes of a whole cop file -> slots. Expects step and max set and the slots cleared;
-// sets count. Records that do not fit the slot table are not placed.
-PlacementReport PlaceRecords(std::span<const std::uint8_t> file, TrackState& state);
+// A track as a file made it: the slots placed, the empty ones at their nominal positions.
+struct LoadedTrack {
+    TrackState state;
+    PlacementReport report;
+};
 
-// Gives every empty slot in use its nominal position.
-void FillEmptySlots(TrackState& state);
+// Bytes of a whole cop file -> a fresh state of the same track as `track` (whose slots are
+// not looked at). Count is the records read; records that do not fit the slot table are not placed.
+LoadedTrack PlaceRecords(std::span<const std::uint8_t> file, const TrackState& track);
 
 // Slots -> bytes of a cop file: the header is the number of records that follow.
 std::vector<std::uint8_t> EncodeRecords(const TrackState& state);

@@ -19,13 +19,28 @@ const std::array<KindCode, KindCount> CopKindTable = {
     Code(0, 0, 1), Code(0, 1, 0), Code(0, 1, 1), Code(0, Minus1, 1), Code(1, 1, 0), Code(1, Minus1, 1),
 };
 
-void SetIdentity(TrackState& state, const TrackEntry& entry, std::string path)
+TrackState NewTrack(const TrackEntry& entry, std::string path)
 {
+    TrackState state;
     state.path = std::move(path);
     state.name = entry.displayName;
     state.length = entry.length;
     state.step = SlotStep;
     state.max = entry.slotCount;
+    FillEmptySlots(state);
+    return state;
+}
+
+TrackState EmptyCopyOf(const TrackState& track)
+{
+    TrackState state;
+    state.path = track.path;
+    state.name = track.name;
+    state.length = track.length;
+    state.step = track.step;
+    state.max = track.max;
+    FillEmptySlots(state);
+    return state;
 }
 
 std::size_t SlotsInUse(const TrackState& state)
@@ -33,26 +48,29 @@ std::size_t SlotsInUse(const TrackState& state)
     return std::min<std::size_t>(state.max, MaxSlots);
 }
 
-void ClearSlots(TrackState& state)
+void FillEmptySlots(TrackState& state)
 {
-    state.slots.fill(CopSlot{});
+    const std::size_t inUse = SlotsInUse(state);
+    for (std::size_t i = 0; i < inUse; ++i)
+        if (state.slots[i].flag == 0)
+            state.slots[i].position = static_cast<std::int32_t>(static_cast<std::int64_t>(i + 1) * state.step);
 }
 
-int KindOfSlot(const TrackState& state, std::size_t i)
+SlotContent KindOfSlot(const TrackState& state, std::size_t i)
 {
     const CopSlot& slot = state.slots.at(i);
     if (slot.flag == 0)
-        return NoCopPicture;
-    for (std::size_t k = 0; k < KindCount; ++k)
-        if (slot.code == CopKindTable[k])
-            return static_cast<int>(k);
-    return NoCopPicture;
+        return SlotContent::Empty();
+    for (const CopKind kind : AllKinds)
+        if (slot.code == CopKindTable[KindIndex(kind)])
+            return SlotContent::Known(kind);
+    return SlotContent::Unknown();
 }
 
-void SetKind(TrackState& state, std::size_t i, std::size_t kind)
+void SetKind(TrackState& state, std::size_t i, CopKind kind)
 {
     CopSlot& slot = state.slots.at(i);
-    slot.code = CopKindTable.at(kind);
+    slot.code = CopKindTable.at(KindIndex(kind));
     if (slot.flag == 0)
         ++state.count;
     slot.flag = 1;
@@ -98,6 +116,11 @@ bool NudgeDown(TrackState& state, std::size_t i)
         return false;
     Move(slot, -5);
     return true;
+}
+
+bool Nudge(TrackState& state, std::size_t i, NudgeDirection direction)
+{
+    return direction == NudgeDirection::Up ? NudgeUp(state, i) : NudgeDown(state, i);
 }
 
 std::string PositionText(const CopSlot& slot)

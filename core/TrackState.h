@@ -5,16 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "SlotContent.h"
 #include "TrackCatalogue.h"
 
 namespace tesslar {
 
 inline constexpr std::size_t MaxSlots = 50;
-inline constexpr std::size_t KindCount = 6;
-
-// Picture indexes beyond the six kinds.
-inline constexpr int NoCopPicture = 6;
-inline constexpr int TrackPicture = 7;
 
 // Three little-endian 32-bit words; only ever copied and compared byte for byte.
 using KindCode = std::array<std::uint8_t, 12>;
@@ -29,7 +25,8 @@ struct CopSlot {
     friend bool operator==(const CopSlot&, const CopSlot&) = default;
 };
 
-// The one loaded track.
+// The one loaded track: its identity (path to max) and its slots. A small value: copies are
+// cheap, and two states compare equal when everything in them does.
 struct TrackState {
     std::string path;
     std::string name;
@@ -41,20 +38,29 @@ struct TrackState {
     friend bool operator==(const TrackState&, const TrackState&) = default;
 };
 
-// Takes path, name, length, step and slot count from the catalogue; the slots are left alone.
-void SetIdentity(TrackState& state, const TrackEntry& entry, std::string path);
+// A catalogue track at a path, with no cops: every slot in use at its nominal position.
+TrackState NewTrack(const TrackEntry& entry, std::string path);
+
+// The same track as `track` (path, name, length, step, slot count) with no cops: count 0,
+// every slot in use at its nominal position.
+TrackState EmptyCopyOf(const TrackState& track);
 
 // The slots shown and saved: max, never beyond the table.
 std::size_t SlotsInUse(const TrackState& state);
 
+// Gives every empty slot in use its nominal position.
+void FillEmptySlots(TrackState& state);
+
 // Slot indexes below are 0 to MaxSlots - 1; callers check the range.
-void ClearSlots(TrackState& state);
-int KindOfSlot(const TrackState& state, std::size_t i);
-void SetKind(TrackState& state, std::size_t i, std::size_t kind);
+SlotContent KindOfSlot(const TrackState& state, std::size_t i);
+void SetKind(TrackState& state, std::size_t i, CopKind kind);
 void RemoveCop(TrackState& state, std::size_t i);
-// Both return whether the position moved.
+
+enum class NudgeDirection { Up, Down };
+// Five units along the track, never out of the slot's window; false when it would leave it.
 bool NudgeUp(TrackState& state, std::size_t i);
 bool NudgeDown(TrackState& state, std::size_t i);
+bool Nudge(TrackState& state, std::size_t i, NudgeDirection direction);
 
 // The unsigned decimal form in which positions are shown.
 std::string PositionText(const CopSlot& slot);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "CopRecords.h"
@@ -49,12 +50,20 @@ struct Track {
     std::uint32_t max;
 };
 
-// The slot table a reader must produce: the first 50 complete records, later ones winning.
-std::array<CopSlot, MaxSlots> ExpectedSlots(std::span<const std::uint8_t> file, std::int32_t step)
+// The slot table a reader must produce: the first 50 complete records, later ones winning,
+// and the empty slots in use at their nominal positions.
+std::array<CopSlot, MaxSlots> ExpectedSlots(std::span<const std::uint8_t> file, Track track)
 {
     std::array<CopSlot, MaxSlots> slots{};
-    if (step <= 0 || file.size() <= HeaderSize)
+    const std::int32_t step = track.step;
+    const auto fill = [&] {
+        for (std::size_t i = 0; i < std::min<std::size_t>(track.max, MaxSlots); ++i)
+            if (slots[i].flag == 0)
+                slots[i].position = static_cast<std::int32_t>(static_cast<std::int64_t>(i + 1) * step);
         return slots;
+    };
+    if (step <= 0 || file.size() <= HeaderSize)
+        return fill();
     const std::size_t records = std::min((file.size() - HeaderSize) / RecordSize, MaxSlots);
     for (std::size_t k = 0; k < records; ++k) {
         const std::size_t at = HeaderSize + k * RecordSize;
@@ -65,17 +74,18 @@ std::array<CopSlot, MaxSlots> ExpectedSlots(std::span<const std::uint8_t> file, 
             std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(at + 8), 12, slots[*slot].code.begin());
         }
     }
-    return slots;
+    return fill();
 }
 
 // The state sits alone on the heap so that AddressSanitizer sees any write past its slot table.
 std::unique_ptr<TrackState> Place(std::span<const std::uint8_t> file, Track track, PlacementReport& report)
 {
-    auto state = std::make_unique<TrackState>();
-    state->step = track.step;
-    state->max = track.max;
-    report = PlaceRecords(file, *state);
-    return state;
+    TrackState identity;
+    identity.step = track.step;
+    identity.max = track.max;
+    LoadedTrack loaded = PlaceRecords(file, identity);
+    report = loaded.report;
+    return std::make_unique<TrackState>(std::move(loaded.state));
 }
 
 std::size_t OccupiedInUse(const TrackState& state)
@@ -101,11 +111,10 @@ void CheckTrack(std::span<const std::uint8_t> file, Track track)
     const std::size_t complete = file.size() > HeaderSize ? (file.size() - HeaderSize) / RecordSize : 0;
     Require(report.records == static_cast<std::int32_t>(complete), "every complete record counted");
     Require(state->count == report.records, "count is the records read");
-    Require(state->slots == ExpectedSlots(file, track.step), "records placed in their windows only");
+    Require(state->slots == ExpectedSlots(file, track), "records placed in their windows only");
     Require(report.notKept == report.records - static_cast<std::int32_t>(OccupiedInUse(*state)),
             "records a save drops are reported");
 
-    FillEmptySlots(*state);
     const std::vector<std::uint8_t> written = EncodeRecords(*state);
     CheckWritten(*state, written);
 
@@ -117,7 +126,6 @@ void CheckTrack(std::span<const std::uint8_t> file, Track track)
         Require(inUse ? reread->slots[i] == state->slots[i] : reread->slots[i].flag == 0,
                 "written bytes decode back to the same slots");
     }
-    FillEmptySlots(*reread);
     Require(EncodeRecords(*reread) == written, "writing what was read back changes nothing");
 }
 

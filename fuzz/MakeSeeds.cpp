@@ -24,11 +24,9 @@ void Write(const std::filesystem::path& folder, const std::string& name, const s
 // A track as the editor would save it after the user placed a cop in every few slots.
 std::vector<std::uint8_t> Saved(const TrackEntry& entry, std::size_t every)
 {
-    TrackState state;
-    SetIdentity(state, entry, {});
+    TrackState state = NewTrack(entry, {});
     for (std::size_t i = 0; i < entry.slotCount; i += every)
-        SetKind(state, i, i % KindCount);
-    FillEmptySlots(state);
+        SetKind(state, i, AllKinds[i % KindCount]);
     for (std::size_t i = 0; i < entry.slotCount; i += every * 2)
         NudgeUp(state, i);
     return EncodeRecords(state);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "SlotContent.h"
+
 namespace tesslar {
 
 // A node of the slot tree: the root, a child by its 0-based index, or none.
@@ -34,16 +36,14 @@ public:
 
     virtual void SetStatusText(const std::string& text) = 0;
 
+    // The root shows the track's picture; a child, the picture of what stands in its slot.
     virtual void TreeClear() = 0;
     virtual void TreeAddRoot(const std::string& text) = 0;
     virtual void TreeAddChild(const std::string& text) = 0;
     virtual void TreeExpandRoot() = 0;
     virtual bool TreeIsEmpty() const = 0;
-    virtual int TreeChildCount() const = 0;
     virtual TreeNode TreeSelected() const = 0;
-    virtual int TreeImageIndex(TreeNode node) const = 0;
-    virtual void TreeSetImageIndex(TreeNode node, int picture) = 0;  // normal and selected
-    virtual void TreeSetText(TreeNode node, const std::string& text) = 0;
+    virtual void TreeShowSlot(int child, const std::string& text, SlotContent content) = 0;
     virtual void TreeSetFocus() = 0;
     virtual bool TreeHasFocus() const = 0;
     virtual void TreeRepaint() = 0;

@@ -11,6 +11,7 @@ inline constexpr std::string_view MessageCaption = "Message";
 inline constexpr std::string_view GameDirNotSet = "Путь к директории с игрой не задан! Указать сейчас?";
 inline constexpr std::string_view GameDirWrong = "Путь к директории с игрой задан не верно! Указать сейчас?";
 inline constexpr std::string_view FileCannotOpen = "File cannot open!";
+inline constexpr std::string_view SettingsNotWritten = "Unable to write to tesslar.ini";
 
 std::string TrackFileMissing(std::string_view path, std::string_view name);
 std::string RecordsDropped(std::int32_t records);

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
-namespace tesslar {
+#include "CommandError.h"
 
-// Raised by a command and shown by the window's error guard.
-class CommandError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace tesslar {
 
 // The one stored value: section DirGame, key DirName.
 class SettingsStore {
@@ -17,7 +12,7 @@ public:
     virtual ~SettingsStore() = default;
     // Empty text when the file, section or key is absent or unreadable.
     virtual std::string ReadDirName() = 0;
-    // Raises CommandError("Unable to write to tesslar.ini") when the value cannot be stored.
+    // Raises CommandError(texts::SettingsNotWritten) when the value cannot be stored.
     virtual void WriteDirName(const std::string& dir) = 0;
 };
 

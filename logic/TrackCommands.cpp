@@ -1,7 +1,6 @@
 #include "TrackCommands.h"
 
 #include <string>
-#include <utility>
 
 #include "CopFile.h"
 #include "CopRecords.h"
@@ -21,26 +20,21 @@ void TrackCommands::LoadTrack(int selectedIndex)
     if (!gameDir_.EnsureGameDir())
         return;
 
-    // Work on a copy: a No to the missing-file question must leave the shown track whole.
-    TrackState next = state_;
-    ClearSlots(next);
-    if (const TrackEntry* entry = LookupTrack(selectedIndex))
-        SetIdentity(next, *entry, TrackFilePath(gameDir_.GameDir, *entry));
+    // A list index that selects nothing reloads the track as it is named now.
+    const TrackEntry* entry = LookupTrack(selectedIndex);
+    const TrackState track = entry ? NewTrack(*entry, TrackFilePath(gameDir_.GameDir, *entry)) : state_;
 
-    const std::optional<PlacementReport> report = ReadTrackFile(next);
-    if (!report) {
-        if (!view_.AskYesNo(texts::TrackFileMissing(next.path, next.name), std::nullopt))
-            return;
-        next.count = 0;
-    }
-    FillEmptySlots(next);
-    state_ = std::move(next);
+    // The shown track stays whole until the load is sure to go on.
+    Expected<LoadedTrack> loaded = ReadTrackFile(track);
+    if (!loaded && !view_.AskYesNo(texts::TrackFileMissing(track.path, track.name), std::nullopt))
+        return;
+    state_ = loaded ? loaded->state : EmptyCopyOf(track);
 
     BuildTree();
     RefreshView();
     // The read-only track is never saved, so nothing of it is ever dropped.
-    if (report && report->notKept > 0 && !IsReadOnlyTrack(state_.name))
-        view_.ShowMessage(texts::RecordsDropped(report->notKept), std::string(texts::MessageCaption));
+    if (loaded && loaded->report.notKept > 0 && !IsReadOnlyTrack(state_.name))
+        view_.ShowMessage(texts::RecordsDropped(loaded->report.notKept), std::string(texts::MessageCaption));
 }
 
 void TrackCommands::BuildTree()
@@ -57,16 +51,8 @@ void TrackCommands::RefreshView()
     if (view_.TreeIsEmpty())
         return;
 
-    view_.TreeSetImageIndex(TreeNode::Root(), TrackPicture);
-    const int children = view_.TreeChildCount();
-    for (int i = 0; i < children; ++i) {
-        const TreeNode child = TreeNode::Child(i);
-        const std::optional<std::size_t> slot = SlotOf(child);
-        if (!slot)
-            continue;
-        view_.TreeSetImageIndex(child, KindOfSlot(state_, *slot));
-        view_.TreeSetText(child, PositionText(state_.slots[*slot]));
-    }
+    for (std::size_t i = 0; i < SlotsInUse(state_); ++i)
+        view_.TreeShowSlot(static_cast<int>(i), PositionText(state_.slots[i]), KindOfSlot(state_, i));
     view_.TreeRepaint();
 
     view_.InfoClear();
@@ -74,7 +60,7 @@ void TrackCommands::RefreshView()
         view_.InfoAppendLine(line);
 }
 
-void TrackCommands::ApplyKind(TreeNode node, int kind)
+void TrackCommands::ApplyKind(TreeNode node, std::optional<CopKind> kind)
 {
     if (IsReadOnlyTrack(state_.name) || view_.TreeIsEmpty())
         return;
@@ -82,11 +68,11 @@ void TrackCommands::ApplyKind(TreeNode node, int kind)
     if (!view_.TreeHasFocus())
         return;
     const std::optional<std::size_t> slot = SlotOf(node);
-    if (!slot || kind < 0)
+    if (!slot)
         return;
 
-    if (kind < static_cast<int>(KindCount))
-        SetKind(state_, *slot, static_cast<std::size_t>(kind));
+    if (kind)
+        SetKind(state_, *slot, *kind);
     else
         RemoveCop(state_, *slot);
     RefreshView();
@@ -97,15 +83,13 @@ void TrackCommands::Cycle()
     if (view_.TreeIsEmpty())
         return;
     const TreeNode node = view_.TreeSelected();
-    if (!node.isChild())
+    const std::optional<std::size_t> slot = SlotOf(node);
+    if (!slot)
         return;
-
-    const int picture = view_.TreeImageIndex(node);
-    ApplyKind(node, picture >= NoCopPicture ? 0 : picture + 1);
-    RefreshView();
+    ApplyKind(node, NextInCycle(KindOfSlot(state_, *slot)));
 }
 
-void TrackCommands::NudgeSlot(int delta)
+void TrackCommands::NudgeSlot(NudgeDirection direction)
 {
     if (view_.TreeIsEmpty())
         return;
@@ -114,12 +98,11 @@ void TrackCommands::NudgeSlot(int delta)
         return;
     // Taken only now: giving the tree the focus may have changed its selection.
     const std::optional<std::size_t> slot = SlotOf(view_.TreeSelected());
-    if (!slot || delta == 0)
+    if (!slot)
         return;
 
     // No read-only test: nudges are shown on every track, but only saved where saving is allowed.
-    const bool moved = delta > 0 ? NudgeUp(state_, *slot) : NudgeDown(state_, *slot);
-    if (moved)
+    if (Nudge(state_, *slot, direction))
         RefreshView();
 }
 
@@ -143,7 +126,7 @@ bool TrackCommands::SaveTrack()
 {
     if (IsReadOnlyTrack(state_.name))
         return true;
-    if (WriteTrackFile(state_))
+    if (!WriteTrackFile(state_))
         return true;
     view_.ShowMessage(std::string(texts::FileCannotOpen), std::string(texts::MessageCaption));
     return false;

@@ -5,11 +5,13 @@
 
 #include "CommandView.h"
 #include "GameDirectory.h"
+#include "SlotContent.h"
 #include "TrackState.h"
 
 namespace tesslar {
 
-// Every command of the main window, on the loaded track and the view.
+// Every command of the main window, on the loaded track and the view. The track state is the
+// only truth: the view is written to, and read only for what the user chose.
 class TrackCommands {
 public:
     TrackCommands(TrackState& state, GameDirectory& gameDir, CommandView& view);
@@ -17,10 +19,11 @@ public:
     void LoadTrack(int selectedIndex);
     void BuildTree();
     void RefreshView();
-    // node is the selection taken when the button was pressed; kind 0-5 sets, 6+ removes.
-    void ApplyKind(TreeNode node, int kind);
+    // node is the selection taken when the button was pressed; a kind puts that cop in,
+    // nullopt takes the cop out.
+    void ApplyKind(TreeNode node, std::optional<CopKind> kind);
     void Cycle();
-    void NudgeSlot(int delta);  // +5 or -5
+    void NudgeSlot(NudgeDirection direction);
     void Reset();
     void Save();
     // False only when the file could not be written; the read-only track counts as saved.

@@ -19,11 +19,9 @@ constexpr std::string_view TrackWithoutFile = "Monaco5.cop";
 TrackState DemoTrack(const std::string& gameDir, std::size_t trackIndex)
 {
     const TrackEntry& entry = TrackCatalogue[trackIndex];
-    TrackState state;
-    SetIdentity(state, entry, TrackFilePath(gameDir, entry));
-    FillEmptySlots(state);
+    TrackState state = NewTrack(entry, TrackFilePath(gameDir, entry));
     for (std::size_t slot = trackIndex % 3; slot < entry.slotCount; slot += 3) {
-        SetKind(state, slot, (slot / 3 + trackIndex) % KindCount);
+        SetKind(state, slot, AllKinds[(slot / 3 + trackIndex) % KindCount]);
         const int offset = static_cast<int>(slot % 5) * 10 - 20;  // -20 to +20, inside the slot's window
         state.slots[slot].position += offset;
     }
@@ -53,8 +51,8 @@ int main(int argc, char* argv[])
             std::filesystem::remove(state.path, ec);
             continue;
         }
-        if (!WriteTrackFile(state)) {
-            std::cerr << "tesslar-demo: cannot write " << state.path << '\n';
+        if (const std::error_code error = WriteTrackFile(state)) {
+            std::cerr << "tesslar-demo: cannot write " << state.path << ": " << error.message() << '\n';
             return 1;
         }
     }

@@ -33,41 +33,31 @@ std::optional<std::size_t> ParseTrack(const char* text)
     return index;
 }
 
-struct Loaded {
-    TrackState state;
-    PlacementReport report;
-};
-
-// As the editor loads a track: identity from the catalogue, the file placed, empty slots filled.
-std::optional<Loaded> Load(std::size_t track, const std::string& file)
+// Scripts read a kind as its row in the kind table, 6 for no cop or an unknown one.
+int KindNumber(SlotContent content)
 {
-    Loaded loaded;
-    SetIdentity(loaded.state, TrackCatalogue[track], file);
-    const auto report = ReadTrackFile(loaded.state);
-    if (!report)
-        return std::nullopt;
-    loaded.report = *report;
-    FillEmptySlots(loaded.state);
-    return loaded;
+    const std::optional<CopKind> kind = content.Kind();
+    return kind ? static_cast<int>(KindIndex(*kind)) : static_cast<int>(KindCount);
 }
 
-int Show(const Loaded& loaded)
+int Show(const LoadedTrack& loaded)
 {
     for (const std::string& line : InformationLines(loaded.state))
         std::cout << line << '\n';
     for (std::size_t i = 0; i < SlotsInUse(loaded.state); ++i)
-        std::cout << i << ' ' << PositionText(loaded.state.slots[i]) << ' ' << KindOfSlot(loaded.state, i) << '\n';
+        std::cout << i << ' ' << PositionText(loaded.state.slots[i]) << ' ' << KindNumber(KindOfSlot(loaded.state, i))
+                  << '\n';
     std::cout << "Records not kept by Save: " << loaded.report.notKept << '\n';
     return 0;
 }
 
-int Resave(const Loaded& loaded, const std::string& file)
+int Resave(const LoadedTrack& loaded, const std::string& file)
 {
     if (IsReadOnlyTrack(loaded.state.name)) {
         std::cerr << "tesslar-cop: " << loaded.state.name << " is read-only; nothing was written\n";
         return 1;
     }
-    if (!WriteTrackFile(loaded.state)) {
+    if (WriteTrackFile(loaded.state)) {
         std::cerr << "tesslar-cop: cannot write " << file << "; it was left as it was\n";
         return 1;
     }
@@ -93,7 +83,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string file = argv[3];
-    const auto loaded = Load(*track, file);
+    const auto loaded = ReadTrackFile(NewTrack(TrackCatalogue[*track], file));
     if (!loaded) {
         std::cerr << "tesslar-cop: cannot open " << file << '\n';
         return 1;

@@ -5,6 +5,8 @@
 #include <exception>
 #include <utility>
 
+#include "UiTexts.h"
+
 class QWidget;
 
 namespace tesslar {
@@ -29,7 +31,7 @@ bool RunGuarded(QWidget* parent, Command&& command) noexcept
     } catch (const std::exception& error) {
         ReportError(parent, error.what());
     } catch (...) {
-        ReportError(parent, "Unknown error");
+        ReportError(parent, uitexts::UnknownError);
     }
     return false;
 }

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "Messages.h"
+
 namespace tesslar {
 
 namespace {
@@ -43,7 +45,7 @@ void IniSettingsStore::WriteDirName(const std::string& dir)
         if (settings.status() != QSettings::AccessError)
             return;
     }
-    throw CommandError("Unable to write to tesslar.ini");
+    throw CommandError(std::string(texts::SettingsNotWritten));
 }
 
 }  // namespace tesslar

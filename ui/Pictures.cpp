@@ -36,6 +36,12 @@ QIcon Picture(const QString& fileName)
     return *it;
 }
 
+int ImageIndexOf(SlotContent content)
+{
+    const std::optional<CopKind> kind = content.Kind();
+    return kind ? static_cast<int>(KindIndex(*kind)) : NoCopImage;
+}
+
 QIcon ImageListPicture(int index)
 {
     // Built once: the tree asks for a picture per node at every refresh.

@@ -15,14 +15,13 @@
 #include "Styling.h"
 #include "TrackCatalogue.h"
 #include "TrackListBox.h"
+#include "UiTexts.h"
 #include "Unit2.h"
 #include "UnitAbout.h"
 
 using namespace tesslar;
 
 namespace {
-
-const QString Dedication = QStringLiteral("Made for the track-modding community");
 
 struct ButtonRow {
     const char* name;
@@ -124,7 +123,7 @@ void TFormTesslar::createToolBar()
     auto* controlBar1 = new QToolBar(this);
     controlBar1->setObjectName(QStringLiteral("ControlBar1"));
     controlBar1->setMovable(false);
-    label2_ = new QLabel(Dedication, controlBar1);
+    label2_ = new QLabel(uitexts::Dedication(), controlBar1);
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label2_->setContentsMargins(8, 0, 8, 0);

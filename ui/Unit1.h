@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 
-
 #include "CommandView.h"
 #include "GameDirectory.h"
 #include "SettingsStore.h"
@@ -47,11 +46,8 @@ public:
     void TreeAddChild(const std::string& text) override;
     void TreeExpandRoot() override;
     bool TreeIsEmpty() const override;
-    int TreeChildCount() const override;
     tesslar::TreeNode TreeSelected() const override;
-    int TreeImageIndex(tesslar::TreeNode node) const override;
-    void TreeSetImageIndex(tesslar::TreeNode node, int picture) override;
-    void TreeSetText(tesslar::TreeNode node, const std::string& text) override;
+    void TreeShowSlot(int child, const std::string& text, tesslar::SlotContent content) override;
     void TreeSetFocus() override;
     bool TreeHasFocus() const override;
     void TreeRepaint() override;
@@ -74,7 +70,7 @@ private:
     void createStatusBar();
     void setTabChain();
 
-    QTreeWidgetItem* item(tesslar::TreeNode node) const;
+    static void setImage(QTreeWidgetItem* node, int image);
 
     // Runs a handler's command inside the error guard.
     template <typename Command>

@@ -71,47 +71,47 @@ void TFormTesslar::TreeView1DblClick()
 // The kind buttons take the selection at the click, before any guard of the command.
 void TFormTesslar::SpeedButton4Click()
 {
-    guarded([this] { commands_.ApplyKind(TreeSelected(), 6); });
+    guarded([this] { commands_.ApplyKind(TreeSelected(), std::nullopt); });
 }
 
 void TFormTesslar::SpeedButton1Click()
 {
-    guarded([this] { commands_.ApplyKind(TreeSelected(), 0); });
+    guarded([this] { commands_.ApplyKind(TreeSelected(), tesslar::CopKind::BlackAndWhite); });
 }
 
 void TFormTesslar::SpeedButton2Click()
 {
-    guarded([this] { commands_.ApplyKind(TreeSelected(), 1); });
+    guarded([this] { commands_.ApplyKind(TreeSelected(), tesslar::CopKind::Blue); });
 }
 
 void TFormTesslar::SpeedButton3Click()
 {
-    guarded([this] { commands_.ApplyKind(TreeSelected(), 2); });
+    guarded([this] { commands_.ApplyKind(TreeSelected(), tesslar::CopKind::Green); });
 }
 
 void TFormTesslar::SpeedButton7Click()
 {
-    guarded([this] { commands_.ApplyKind(TreeSelected(), 3); });
+    guarded([this] { commands_.ApplyKind(TreeSelected(), tesslar::CopKind::LightBlue); });
 }
 
 void TFormTesslar::SpeedButton5Click()
 {
-    guarded([this] { commands_.ApplyKind(TreeSelected(), 4); });
+    guarded([this] { commands_.ApplyKind(TreeSelected(), tesslar::CopKind::Red); });
 }
 
 void TFormTesslar::SpeedButton6Click()
 {
-    guarded([this] { commands_.ApplyKind(TreeSelected(), 5); });
+    guarded([this] { commands_.ApplyKind(TreeSelected(), tesslar::CopKind::Yellow); });
 }
 
 void TFormTesslar::SpeedButton8Click()
 {
-    guarded([this] { commands_.NudgeSlot(+5); });
+    guarded([this] { commands_.NudgeSlot(tesslar::NudgeDirection::Up); });
 }
 
 void TFormTesslar::SpeedButton9Click()
 {
-    guarded([this] { commands_.NudgeSlot(-5); });
+    guarded([this] { commands_.NudgeSlot(tesslar::NudgeDirection::Down); });
 }
 
 void TFormTesslar::Save1Click()

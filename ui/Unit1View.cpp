@@ -14,9 +14,6 @@ using namespace tesslar;
 
 namespace {
 
-// A node carries its picture index beside the icon, for Cycle to read back.
-constexpr int PictureRole = Qt::UserRole;
-
 QString fromUtf8(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -58,20 +55,6 @@ void TFormTesslar::SetStatusText(const std::string& text)
     statusBar()->showMessage(fromUtf8(text));
 }
 
-QTreeWidgetItem* TFormTesslar::item(TreeNode node) const
-{
-    QTreeWidgetItem* root = treeView1_->topLevelItem(0);
-    switch (node.kind) {
-    case TreeNode::Kind::Root:
-        return root;
-    case TreeNode::Kind::Child:
-        return root ? root->child(node.index) : nullptr;
-    case TreeNode::Kind::None:
-        break;
-    }
-    return nullptr;
-}
-
 void TFormTesslar::TreeClear()
 {
     treeView1_->clear();
@@ -79,7 +62,7 @@ void TFormTesslar::TreeClear()
 
 void TFormTesslar::TreeAddRoot(const std::string& text)
 {
-    new QTreeWidgetItem(treeView1_, QStringList(fromUtf8(text)));
+    setImage(new QTreeWidgetItem(treeView1_, QStringList(fromUtf8(text))), TrackImage);
 }
 
 void TFormTesslar::TreeAddChild(const std::string& text)
@@ -101,12 +84,6 @@ bool TFormTesslar::TreeIsEmpty() const
     return treeView1_->topLevelItemCount() == 0;
 }
 
-int TFormTesslar::TreeChildCount() const
-{
-    const QTreeWidgetItem* root = treeView1_->topLevelItem(0);
-    return root ? root->childCount() : 0;
-}
-
 TreeNode TFormTesslar::TreeSelected() const
 {
     const QList<QTreeWidgetItem*> selected = treeView1_->selectedItems();
@@ -118,26 +95,21 @@ TreeNode TFormTesslar::TreeSelected() const
     return node == treeView1_->topLevelItem(0) ? TreeNode::Root() : TreeNode::None();
 }
 
-int TFormTesslar::TreeImageIndex(TreeNode node) const
+void TFormTesslar::TreeShowSlot(int child, const std::string& text, SlotContent content)
 {
-    const QTreeWidgetItem* found = item(node);
-    return found ? found->data(0, PictureRole).toInt() : -1;
-}
-
-void TFormTesslar::TreeSetImageIndex(TreeNode node, int picture)
-{
-    QTreeWidgetItem* found = item(node);
+    QTreeWidgetItem* root = treeView1_->topLevelItem(0);
+    QTreeWidgetItem* found = root ? root->child(child) : nullptr;
     if (!found)
         return;
-    found->setData(0, PictureRole, picture);
-    // One icon serves as both the normal and the selected picture.
-    found->setIcon(0, ImageListPicture(picture));
+    setImage(found, ImageIndexOf(content));
+    found->setText(0, fromUtf8(text));
 }
 
-void TFormTesslar::TreeSetText(TreeNode node, const std::string& text)
+void TFormTesslar::setImage(QTreeWidgetItem* node, int image)
 {
-    if (QTreeWidgetItem* found = item(node))
-        found->setText(0, fromUtf8(text));
+    node->setData(0, ImageIndexRole, image);
+    // One icon serves as both the normal and the selected picture.
+    node->setIcon(0, ImageListPicture(image));
 }
 
 void TFormTesslar::TreeSetFocus()

@@ -15,8 +15,9 @@
 
 #include "DialogScale.h"
 #include "ErrorGuard.h"
-#include "SettingsStore.h"
+#include "CommandError.h"
 #include "Styling.h"
+#include "UiTexts.h"
 
 using tesslar::At96;
 
@@ -129,7 +130,7 @@ void TFormSetDir::OpenFolder(const QString& path)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isDir() || !QDir(info.absoluteFilePath()).isReadable())
-        throw tesslar::CommandError("Cannot open the folder " + path.toStdString());
+        throw tesslar::CommandError(tesslar::uitexts::CannotOpenFolder(path).toStdString());
 
     // Listing volumes and folders is left until needed: it would slow every start-up.
     fillDrives();

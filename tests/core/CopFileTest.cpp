@@ -6,7 +6,6 @@
 #include "TempDir.h"
 #include "TrackCatalogue.h"
 
-
 using namespace tesslar;
 namespace fs = std::filesystem;
 
@@ -32,26 +31,25 @@ protected:
 TEST_F(CopFile, MissingFileIsReportedAndNotCreated)
 {
     TrackState state = Canyon();
-    EXPECT_FALSE(ReadTrackFile(state).has_value());
+    EXPECT_EQ(ReadTrackFile(state).error(), std::errc::no_such_file_or_directory);
     EXPECT_TRUE(dir.Files().empty());
     state.path.clear();
-    EXPECT_FALSE(ReadTrackFile(state).has_value());
+    EXPECT_EQ(ReadTrackFile(state).error(), std::errc::no_such_file_or_directory);
     // A folder where the file should be is no cop file either.
     fs::create_directories(Canyon().path);
-    state = Canyon();
-    EXPECT_FALSE(ReadTrackFile(state).has_value());
+    EXPECT_EQ(ReadTrackFile(Canyon()).error(), std::errc::is_a_directory);
 }
 
 TEST_F(CopFile, WriteThenReadGivesTheSameSlots)
 {
     WriteBytes(Canyon().path, original);
-    TrackState state = Canyon();
-    const auto report = ReadTrackFile(state);
-    ASSERT_TRUE(report.has_value());
-    EXPECT_EQ(report->records, 2);
-    SetKind(state, 0, 1);
+    auto loaded = ReadTrackFile(Canyon());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->report.records, 2);
+    TrackState& state = loaded->state;
+    SetKind(state, 0, CopKind::Blue);
     state.slots[0].position = 105;
-    ASSERT_TRUE(WriteTrackFile(state));
+    ASSERT_FALSE(WriteTrackFile(state));
     EXPECT_EQ(ReadBytes(Canyon().path),
               CopBytes(3, {{105, CopKindTable[1]}, {700, CopKindTable[2]}, {1200, CopKindTable[5]}}));
     EXPECT_EQ(dir.Files().size(), 1u);
@@ -64,36 +62,55 @@ TEST_F(CopFile, NamesAreMatchedIgnoringCaseWhereTheExactPathIsMissing)
     EXPECT_TRUE(FolderExists(CopsFolderPath(dir.path().string())));
     EXPECT_FALSE(FolderExists((dir.path() / "gamedata" / "nothing").string()));
 
-    TrackState state = Canyon();
-    ASSERT_TRUE(ReadTrackFile(state).has_value());
-    EXPECT_EQ(KindOfSlot(state, 6), 2);
+    auto loaded = ReadTrackFile(Canyon());
+    ASSERT_TRUE(loaded);
+    TrackState& state = loaded->state;
+    EXPECT_EQ(KindOfSlot(state, 6), SlotContent::Known(CopKind::Green));
 
     RemoveCop(state, 6);
-    ASSERT_TRUE(WriteTrackFile(state));
+    ASSERT_FALSE(WriteTrackFile(state));
     EXPECT_EQ(ReadBytes(onDisk), CopBytes(1, {{1200, CopKindTable[5]}}));
     EXPECT_EQ(dir.Files(), std::vector<fs::path>{onDisk});
 
     // No such file yet: the catalogue's name, in the folder as it is spelt on disk.
     TrackState alps = Canyon();
     alps.path = TrackFilePath(dir.path().string(), TrackCatalogue[0]);
-    ASSERT_TRUE(WriteTrackFile(alps));
+    ASSERT_FALSE(WriteTrackFile(alps));
     EXPECT_TRUE(fs::exists(onDisk.parent_path() / "alps.cop"));
+}
+
+TEST_F(CopFile, OfSeveralNamesMatchingIgnoringCaseTheSmallestIsRead)
+{
+    // "CANYON.COP" < "Canyon.cop" < "canyoN.cop" byte for byte; the exact name is missing.
+    WriteBytes(CopsFolder() / "Canyon.cop", CopBytes(1, {{300, CopKindTable[1]}}));
+    WriteBytes(CopsFolder() / "CANYON.COP", CopBytes(1, {{300, CopKindTable[4]}}));
+    WriteBytes(CopsFolder() / "canyoN.cop", CopBytes(1, {{300, CopKindTable[0]}}));
+    auto loaded = ReadTrackFile(Canyon());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(KindOfSlot(loaded->state, 2), SlotContent::Known(CopKind::Red));
+
+    // The save replaces the file that was read, and only that one.
+    RemoveCop(loaded->state, 2);
+    ASSERT_FALSE(WriteTrackFile(loaded->state));
+    EXPECT_EQ(ReadBytes(CopsFolder() / "CANYON.COP"), CopBytes(0, {}));
+    EXPECT_EQ(ReadBytes(CopsFolder() / "Canyon.cop"), CopBytes(1, {{300, CopKindTable[1]}}));
+    EXPECT_EQ(ReadBytes(CopsFolder() / "canyoN.cop"), CopBytes(1, {{300, CopKindTable[0]}}));
 }
 
 TEST_F(CopFile, FailedWritesLeaveNothingBehind)
 {
     // No cops folder at all.
     TrackState state = Canyon();
-    EXPECT_FALSE(WriteTrackFile(state));
+    EXPECT_EQ(WriteTrackFile(state), std::errc::no_such_file_or_directory);
     EXPECT_FALSE(fs::exists(dir.path() / "gamedata"));
 
     // A folder in place of the file.
     fs::create_directories(fs::path(state.path) / "inner");
-    EXPECT_FALSE(WriteTrackFile(state));
+    EXPECT_EQ(WriteTrackFile(state), std::errc::is_a_directory);
     EXPECT_TRUE(dir.Files().empty());
 
     state.path.clear();
-    EXPECT_FALSE(WriteTrackFile(state));
+    EXPECT_TRUE(WriteTrackFile(state));
 }
 
 #ifndef _WIN32
@@ -107,10 +124,10 @@ TEST_F(CopFile, AReplacedFileKeepsItsModeAndItsLink)
     fs::create_symlink(real, Canyon().path);
     fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-    TrackState state = Canyon();
-    ASSERT_TRUE(ReadTrackFile(state).has_value());
-    RemoveCop(state, 6);
-    ASSERT_TRUE(WriteTrackFile(state));
+    auto loaded = ReadTrackFile(Canyon());
+    ASSERT_TRUE(loaded);
+    RemoveCop(loaded->state, 6);
+    ASSERT_FALSE(WriteTrackFile(loaded->state));
 
     EXPECT_TRUE(fs::is_symlink(Canyon().path));
     EXPECT_EQ(ReadBytes(real), CopBytes(1, {{1200, CopKindTable[5]}}));
@@ -127,9 +144,9 @@ TEST(CopFileRead, AReadThatFailsEndsTheFileAndIsNoMissingFile)
     // Reading this file fails at once, though it opens.
     TrackState state = EmptyTrack(17);
     state.path = "/proc/self/mem";
-    const auto report = ReadTrackFile(state);
-    ASSERT_TRUE(report.has_value());
-    EXPECT_EQ(report->records, 0);
+    const auto loaded = ReadTrackFile(state);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->report.records, 0);
 }
 
 #endif

@@ -17,15 +17,14 @@ TEST(Placement, PositionPicksTheNearestSlotHalfwayGoingLow)
     };
     for (const auto& [position, slot] : cases) {
         SCOPED_TRACE(position);
-        TrackState state = EmptyTrack(50);
-        const auto report = PlaceRecords(CopBytes(1, {{position, Kind(1)}}), state);
+        const auto [state, report] = PlaceRecords(CopBytes(1, {{position, Kind(1)}}), EmptyTrack(50));
         EXPECT_EQ(state.count, 1);
         for (std::size_t i = 0; i < MaxSlots; ++i) {
             const bool here = static_cast<int>(i) == slot;
             EXPECT_EQ(state.slots[i].flag, here ? 1 : 0) << i;
             if (here) {
                 EXPECT_EQ(state.slots[i].position, position);
-                EXPECT_EQ(KindOfSlot(state, i), 1);
+                EXPECT_EQ(KindOfSlot(state, i), Known(1));
             }
         }
         EXPECT_EQ(report.notKept, slot < 0 ? 1 : 0);
@@ -42,42 +41,40 @@ TEST(Placement, ShortFilesAndTrailingBytes)
     const Case cases[] = {{0, 0}, {3, 0}, {4, 0}, {23, 0}, {24, 1}, {three.size() - 1, 2}, {three.size(), 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
-        TrackState state = EmptyTrack(17);
-        state.count = 99;
-        const auto report = PlaceRecords(std::span(three).first(c.size), state);
+        TrackState track = EmptyTrack(17);
+        track.count = 99;
+        const auto [state, report] = PlaceRecords(std::span(three).first(c.size), track);
         EXPECT_EQ(report.records, c.records);
         EXPECT_EQ(state.count, c.records);
     }
     auto padded = three;
     padded.insert(padded.end(), 7, 0xAB);
-    TrackState state = EmptyTrack(17);
-    EXPECT_EQ(PlaceRecords(padded, state).records, 3);
+    EXPECT_EQ(PlaceRecords(padded, EmptyTrack(17)).report.records, 3);
 }
 
 TEST(Placement, HeaderAndFirstFieldAreIgnored)
 {
-    TrackState state = EmptyTrack(17);
-    PlaceRecords(CopBytes(0, {{100, Kind(0), 0}, {200, Kind(1), 7}, {300, Kind(2)}, {400, Kind(3)}, {500, Kind(4)}}),
-                 state);
+    const TrackState state =
+        PlaceRecords(CopBytes(0, {{100, Kind(0), 0}, {200, Kind(1), 7}, {300, Kind(2)}, {400, Kind(3)}, {500, Kind(4)}}),
+                     EmptyTrack(17))
+            .state;
     EXPECT_EQ(state.count, 5);
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(state.slots[i].flag, 1);
-        EXPECT_EQ(KindOfSlot(state, i), static_cast<int>(i));
+        EXPECT_EQ(KindOfSlot(state, i), Known(i));
     }
 }
 
 TEST(Placement, RecordsASaveWouldDropAreCounted)
 {
     // Same slot twice (the later wins), a slot at max, and one beyond the table.
-    TrackState state = EmptyTrack(2);
-    const auto report =
-        PlaceRecords(CopBytes(9, {{100, Kind(0)}, {120, Kind(5)}, {300, Kind(2)}, {200, Kind(3)}, {9000, Kind(1)}}),
-                     state);
+    const auto [state, report] = PlaceRecords(
+        CopBytes(9, {{100, Kind(0)}, {120, Kind(5)}, {300, Kind(2)}, {200, Kind(3)}, {9000, Kind(1)}}), EmptyTrack(2));
     EXPECT_EQ(report.records, 5);
     EXPECT_EQ(state.count, 5);
     EXPECT_EQ(report.notKept, 3);
     EXPECT_EQ(state.slots[0].position, 120);
-    EXPECT_EQ(KindOfSlot(state, 0), 5);
+    EXPECT_EQ(KindOfSlot(state, 0), Known(5));
     EXPECT_EQ(state.slots[2].flag, 1);  // held in memory, never shown or written
 }
 
@@ -89,21 +86,21 @@ TEST(Placement, MoreRecordsThanTheTableHoldsAreNotPlaced)
         file.insert(file.end(), one.begin() + 4, one.end());
     }
     file.push_back(0xEE);  // and a partial record
-    TrackState state = EmptyTrack(50);
-    const auto report = PlaceRecords(file, state);
+    const auto [state, report] = PlaceRecords(file, EmptyTrack(50));
     EXPECT_EQ(report.records, 55);
     EXPECT_EQ(state.count, 55);
     EXPECT_EQ(report.notKept, 5);
     // Records 51 to 55 would have replaced slots 0 to 4 with other kinds.
     for (std::size_t i = 0; i < MaxSlots; ++i)
-        EXPECT_EQ(KindOfSlot(state, i), static_cast<int>(i % 6)) << i;
+        EXPECT_EQ(KindOfSlot(state, i), Known(i % 6)) << i;
 }
 
-TEST(Placement, FillGivesEmptySlotsInUseTheirNominalPositions)
+TEST(Placement, EmptySlotsInUseGetTheirNominalPositions)
 {
-    TrackState state = EmptyTrack(3);
-    PlaceRecords(CopBytes(1, {{215, Kind(0)}}), state);
-    FillEmptySlots(state);
+    TrackState track = EmptyTrack(3);
+    track.slots[0] = {1, 130, Kind(4)};  // what the track held before is not looked at
+    const TrackState state = PlaceRecords(CopBytes(1, {{215, Kind(0)}}), track).state;
+    EXPECT_EQ(state.slots[0], (CopSlot{0, 100, {}}));
     EXPECT_EQ(state.slots[0].position, 100);
     EXPECT_EQ(state.slots[1].position, 215);
     EXPECT_EQ(state.slots[2].position, 300);
@@ -112,8 +109,9 @@ TEST(Placement, FillGivesEmptySlotsInUseTheirNominalPositions)
 
 TEST(Encoding, ReadThenWriteKeepsSlotsInUseInSlotOrder)
 {
-    TrackState state = EmptyTrack(4);
-    PlaceRecords(CopBytes(77, {{420, Kind(2), 5}, {95, Kind(0)}, {260, {1, 2, 3}}, {900, Kind(4)}}), state);
+    const TrackState state =
+        PlaceRecords(CopBytes(77, {{420, Kind(2), 5}, {95, Kind(0)}, {260, {1, 2, 3}}, {900, Kind(4)}}), EmptyTrack(4))
+            .state;
     EXPECT_EQ(EncodeRecords(state), CopBytes(3, {{95, Kind(0)}, {260, {1, 2, 3}}, {420, Kind(2)}}));
 }
 
@@ -121,9 +119,9 @@ TEST(Encoding, HeaderCountsTheRecordsWritten)
 {
     TrackState state = EmptyTrack(2);
     state.count = 7;  // e.g. after a load with records beyond the slots in use
-    SetKind(state, 1, 3);
+    SetKind(state, 1, CopKind::LightBlue);
     state.slots[1].position = 200;
-    SetKind(state, 5, 1);
+    SetKind(state, 5, CopKind::Blue);
     EXPECT_EQ(EncodeRecords(state), CopBytes(1, {{200, Kind(3)}}));
     EXPECT_EQ(EncodeRecords(EmptyTrack(17)), CopBytes(0, {}));
 }
@@ -133,12 +131,11 @@ TEST(Encoding, RoundTripPutsEveryNudgedCopBackInItsSlot)
     TrackState state = EmptyTrack(50);
     for (std::size_t i = 0; i < MaxSlots; ++i) {
         state.slots[i].position = static_cast<std::int32_t>((i + 1) * 100);
-        SetKind(state, i, i % KindCount);
+        SetKind(state, i, AllKinds[i % KindCount]);
         for (std::size_t n = 0; n < i % 12; ++n)
             (i % 2 ? NudgeUp : NudgeDown)(state, i);
     }
-    TrackState reread = EmptyTrack(50);
-    const auto report = PlaceRecords(EncodeRecords(state), reread);
+    const auto [reread, report] = PlaceRecords(EncodeRecords(state), EmptyTrack(50));
     EXPECT_EQ(report.notKept, 0);
     EXPECT_EQ(reread.slots, state.slots);
     EXPECT_EQ(reread.count, 50);

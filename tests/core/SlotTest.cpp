@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CopBytes.h"
 #include "TrackState.h"
 
 using namespace tesslar;
@@ -33,16 +34,25 @@ TEST(Kinds, CodesAreTheGameBytes)
 TEST(Kinds, KindOfSlotRecognisesOnlyOccupiedKnownCodes)
 {
     TrackState state = Track();
-    EXPECT_EQ(KindOfSlot(state, 0), NoCopPicture);
-    for (std::size_t k = 0; k < KindCount; ++k) {
-        SetKind(state, 3, k);
-        EXPECT_EQ(KindOfSlot(state, 3), static_cast<int>(k));
+    EXPECT_EQ(KindOfSlot(state, 0), SlotContent::Empty());
+    for (const CopKind kind : AllKinds) {
+        SetKind(state, 3, kind);
+        EXPECT_EQ(KindOfSlot(state, 3), SlotContent::Known(kind));
     }
     state.slots[4] = {1, 500, {9, 9, 9}};
-    EXPECT_EQ(KindOfSlot(state, 4), NoCopPicture);
+    EXPECT_EQ(KindOfSlot(state, 4), SlotContent::Unknown());
     // A known code in an empty slot is still no cop.
     state.slots[5] = {0, 600, CopKindTable[2]};
-    EXPECT_EQ(KindOfSlot(state, 5), NoCopPicture);
+    EXPECT_EQ(KindOfSlot(state, 5), SlotContent::Empty());
+}
+
+TEST(Kinds, CycleGoesThroughTheSixKindsAndOut)
+{
+    EXPECT_EQ(NextInCycle(SlotContent::Empty()), CopKind::BlackAndWhite);
+    EXPECT_EQ(NextInCycle(SlotContent::Unknown()), CopKind::BlackAndWhite);
+    for (std::size_t k = 0; k + 1 < KindCount; ++k)
+        EXPECT_EQ(NextInCycle(Known(k)), AllKinds[k + 1]) << k;
+    EXPECT_EQ(NextInCycle(SlotContent::Known(CopKind::Yellow)), std::nullopt);
 }
 
 TEST(Kinds, CountFollowsOccupation)
@@ -50,9 +60,9 @@ TEST(Kinds, CountFollowsOccupation)
     TrackState state = Track();
     state.count = 3;
     state.slots[6].position = 700;
-    SetKind(state, 6, 2);
+    SetKind(state, 6, CopKind::Green);
     EXPECT_EQ(state.count, 4);
-    SetKind(state, 6, 4);  // only the code changes
+    SetKind(state, 6, CopKind::Red);  // only the code changes
     EXPECT_EQ(state.count, 4);
     EXPECT_EQ(state.slots[6].code, CopKindTable[4]);
     EXPECT_EQ(state.slots[6].position, 700);
@@ -66,18 +76,24 @@ TEST(Kinds, CountFollowsOccupation)
     EXPECT_EQ(state.count, 3);
 
     state.slots[8] = {1, 900, {7}};  // unknown code: already counted
-    SetKind(state, 8, 0);
+    SetKind(state, 8, CopKind::BlackAndWhite);
     EXPECT_EQ(state.count, 3);
 }
 
-TEST(Kinds, ClearSlotsEmptiesAll)
+TEST(Tracks, ANewTrackHasEverySlotInUseAtItsNominalPlace)
 {
-    TrackState state = Track();
-    SetKind(state, 49, 5);
-    state.slots[0].position = 77;
-    ClearSlots(state);
-    for (const CopSlot& slot : state.slots)
-        EXPECT_EQ(slot, CopSlot{});
+    const TrackState canyon = NewTrack(TrackCatalogue[4], "canyon.cop");
+    EXPECT_EQ(canyon.name, "Canyon (Corsica)");
+    EXPECT_EQ(canyon.step, 100);
+    EXPECT_EQ(canyon.max, 24u);
+    EXPECT_EQ(canyon.count, 0);
+    for (std::size_t i = 0; i < MaxSlots; ++i)
+        EXPECT_EQ(canyon.slots[i], (CopSlot{0, i < 24 ? static_cast<std::int32_t>(i + 1) * 100 : 0, {}})) << i;
+
+    TrackState edited = canyon;
+    SetKind(edited, 3, CopKind::Red);
+    edited.slots[5].position = 613;
+    EXPECT_EQ(EmptyCopyOf(edited), canyon);
 }
 
 TEST(Nudge, StopsInsideTheSlotWindow)
@@ -92,6 +108,7 @@ TEST(Nudge, StopsInsideTheSlotWindow)
         {0, 100, 145, 55},
         {2, 300, 345, 255},
         {0, 51, 146, 56},    // from the window's lower edge
+        {0, 104, 144, 54},   // off its nominal place: the limits stay those of the window
         {0, 150, 150, 55},   // from its upper edge: already too high to move up
         {49, 5000, 5045, 4955},
     };

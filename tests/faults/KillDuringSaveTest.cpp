@@ -32,11 +32,7 @@ constexpr int Kills = 200;
 // What "tesslar-cop resave" makes of a file: its records placed and written back.
 std::vector<std::uint8_t> Resaved(const std::vector<std::uint8_t>& file)
 {
-    TrackState state;
-    SetIdentity(state, TrackCatalogue[0], "alps.cop");
-    PlaceRecords(file, state);
-    FillEmptySlots(state);
-    return EncodeRecords(state);
+    return EncodeRecords(PlaceRecords(file, NewTrack(TrackCatalogue[0], "alps.cop")).state);
 }
 
 // Runs the tool over the file again and again in a process group of its own, so that one

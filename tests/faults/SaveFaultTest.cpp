@@ -27,12 +27,12 @@ protected:
         folder.WriteCops(game, "alps.cop", {{300, 0}, {800, 3}});
         old = ReadBytes(file);
         Choose(Alps, "Alps");
-        for (int i = 0; i < view.TreeChildCount(); ++i)
-            commands.ApplyKind(TreeNode::Child(i), i % 6);
+        for (int i = 0; i < static_cast<int>(view.children.size()); ++i)
+            commands.ApplyKind(TreeNode::Child(i), Button(i % 6));
         view.selection = TreeNode::Child(4);
-        commands.NudgeSlot(+5);
+        commands.NudgeSlot(NudgeDirection::Up);
         edited = state;
-        shown = {view.ChildTexts(), view.ChildPictures(), view.info};
+        shown = {view.ChildTexts(), view.ChildKinds(), view.info};
         ASSERT_EQ(shown.texts[4], "505");
         view.log.clear();
     }
@@ -58,7 +58,7 @@ protected:
                 failures += "view calls: " + Joined(view.log) + "; ";
             if (expectFailure && !(state == edited))
                 failures += "the unsaved changes were lost; ";
-            if (expectFailure && !(Shown{view.ChildTexts(), view.ChildPictures(), view.info} == shown))
+            if (expectFailure && !(Shown{view.ChildTexts(), view.ChildKinds(), view.info} == shown))
                 failures += "the view no longer shows the unsaved changes; ";
             return failures;
         });
@@ -82,7 +82,7 @@ protected:
 
     struct Shown {
         std::vector<std::string> texts;
-        std::vector<int> pictures;
+        std::vector<int> kinds;
         std::vector<std::string> info;
         friend bool operator==(const Shown&, const Shown&) = default;
     };

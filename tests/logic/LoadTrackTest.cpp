@@ -41,22 +41,21 @@ TEST_F(LoadTrackTest, TypicalEditFromChoosingCanyonToTheSavedBytes)
     Choose(Canyon, "Canyon");
 
     EXPECT_EQ(view.root.text, "Canyon (Corsica)");
-    EXPECT_EQ(view.root.picture, TrackPicture);
     EXPECT_TRUE(view.expanded);
     std::vector<std::string> texts = NominalTexts(24);
     texts[11] = "1210";
     EXPECT_EQ(view.ChildTexts(), texts);
-    std::vector<int> pictures(24, NoCopPicture);
-    pictures[2] = 0;
-    pictures[11] = 4;
-    EXPECT_EQ(view.ChildPictures(), pictures);
+    std::vector<int> kinds(24, NoCop);
+    kinds[2] = 0;
+    kinds[11] = 4;
+    EXPECT_EQ(view.ChildKinds(), kinds);
     EXPECT_EQ(view.info, CanyonInfo(2));
 
     view.SelectChildShowing("700");
     ASSERT_EQ(view.selection, TreeNode::Child(6));
-    commands.ApplyKind(view.selection, 2);
-    pictures[6] = 2;
-    EXPECT_EQ(view.ChildPictures(), pictures);
+    commands.ApplyKind(view.selection, CopKind::Green);
+    kinds[6] = 2;
+    EXPECT_EQ(view.ChildKinds(), kinds);
     EXPECT_EQ(view.info, CanyonInfo(3));
 
     commands.Save();
@@ -73,7 +72,7 @@ TEST_F(LoadTrackTest, TypicalEditFromChoosingCanyonToTheSavedBytes)
     EXPECT_EQ(ReadBytes(CopPath("canyon.cop")), expected);
     // Reloaded from the file, which holds what was shown.
     EXPECT_EQ(view.ChildTexts(), texts);
-    EXPECT_EQ(view.ChildPictures(), pictures);
+    EXPECT_EQ(view.ChildKinds(), kinds);
     EXPECT_EQ(view.info, CanyonInfo(3));
     EXPECT_TRUE(view.messages.empty());
 }
@@ -90,7 +89,7 @@ TEST_F(LoadTrackTest, MissingFileYesShowsEmptySlotsAndOnlySaveCreatesTheFile)
 
     EXPECT_EQ(view.root.text, "Canyon (Corsica)");
     EXPECT_EQ(view.ChildTexts(), NominalTexts(24));
-    EXPECT_EQ(view.ChildPictures(), std::vector<int>(24, NoCopPicture));
+    EXPECT_EQ(view.ChildKinds(), std::vector<int>(24, NoCop));
     EXPECT_EQ(view.info, CanyonInfo(0));
     EXPECT_FALSE(std::filesystem::exists(CopPath("canyon.cop")));
 
@@ -103,10 +102,10 @@ TEST_F(LoadTrackTest, NoToMissingFileKeepsTheShownTrackWhole)
     UseGame();
     folder.WriteCops(game, "canyon.cop", {{300, 0}});
     Choose(Canyon, "Canyon");
-    commands.ApplyKind(TreeNode::Child(6), 2);
+    commands.ApplyKind(TreeNode::Child(6), CopKind::Green);
     const TrackState before = state;
     const std::vector<std::string> texts = view.ChildTexts();
-    const std::vector<int> pictures = view.ChildPictures();
+    const std::vector<int> kinds = view.ChildKinds();
     const std::vector<std::string> info = view.info;
 
     const std::string alpsQuestion = MissingQuestion(CopPath("alps.cop").string(), "Alps");
@@ -116,20 +115,17 @@ TEST_F(LoadTrackTest, NoToMissingFileKeepsTheShownTrackWhole)
     EXPECT_EQ(state, before);
     EXPECT_EQ(view.root.text, "Canyon (Corsica)");
     EXPECT_EQ(view.ChildTexts(), texts);
-    EXPECT_EQ(view.ChildPictures(), pictures);
+    EXPECT_EQ(view.ChildKinds(), kinds);
     EXPECT_EQ(view.info, info);
 
     // The list now shows Alps, but Save still writes the track that is shown, never zeros to Alps.
     view.answers.push_back({alpsQuestion, std::nullopt, false});
     commands.Save();
     EXPECT_FALSE(std::filesystem::exists(CopPath("alps.cop")));
-    TrackState reread;
-    reread.path = CopPath("canyon.cop").string();
-    reread.step = SlotStep;
-    reread.max = 24;
-    ASSERT_TRUE(ReadTrackFile(reread));
-    EXPECT_EQ(reread.count, 2);
-    EXPECT_EQ(KindOfSlot(reread, 6), 2);
+    const auto reread = ReadTrackFile(NewTrack(TrackCatalogue[Canyon], CopPath("canyon.cop").string()));
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread->state.count, 2);
+    EXPECT_EQ(KindOfSlot(reread->state, 6), SlotContent::Known(CopKind::Green));
     EXPECT_EQ(state, before);
 }
 
@@ -138,14 +134,14 @@ TEST_F(LoadTrackTest, TypingIntoTheListReloadsTheCurrentTrack)
     UseGame();
     folder.WriteCops(game, "canyon.cop", {{300, 0}});
     Choose(Canyon, "Canyon");
-    const std::vector<int> pictures = view.ChildPictures();
-    commands.ApplyKind(TreeNode::Child(2), 6);
-    ASSERT_NE(view.ChildPictures(), pictures);
+    const std::vector<int> kinds = view.ChildKinds();
+    commands.ApplyKind(TreeNode::Child(2), std::nullopt);
+    ASSERT_NE(view.ChildKinds(), kinds);
 
     Choose(-1, "Can");
 
     EXPECT_EQ(view.root.text, "Canyon (Corsica)");
-    EXPECT_EQ(view.ChildPictures(), pictures);
+    EXPECT_EQ(view.ChildKinds(), kinds);
     EXPECT_EQ(view.info, CanyonInfo(1));
 }
 
@@ -182,7 +178,7 @@ TEST_F(LoadTrackTest, RecordsASaveWouldDropAreToldOnceAfterTheViewIsBuilt)
     EXPECT_EQ(view.log[view.log.size() - 2], "Info:Count_max cops: 24");
     EXPECT_EQ(view.info, CanyonInfo(5));
     EXPECT_EQ(view.children[2].text, "320");
-    EXPECT_EQ(view.children[2].picture, 1);
+    EXPECT_EQ(view.ChildKind(2), 1);
 
     commands.Save();
 

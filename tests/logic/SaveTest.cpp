@@ -20,8 +20,8 @@ protected:
         folder.WriteCops(game, "canyon.cop", {{300, 0}});
         file = ReadBytes(CopPath("canyon.cop"));
         Choose(Canyon, "Canyon");
-        commands.ApplyKind(TreeNode::Child(6), 2);
-        ASSERT_EQ(view.children[6].picture, 2);
+        commands.ApplyKind(TreeNode::Child(6), CopKind::Green);
+        ASSERT_EQ(view.ChildKind(6), 2);
         edited = state;
     }
 
@@ -69,7 +69,7 @@ TEST_F(SaveTest, ResetDropsUnsavedChanges)
 {
     commands.Reset();
 
-    EXPECT_EQ(view.children[6].picture, NoCopPicture);
+    EXPECT_EQ(view.ChildKind(6), NoCop);
     EXPECT_EQ(view.info[2], "Count cops: 1");
     EXPECT_EQ(ReadBytes(CopPath("canyon.cop")), file);
 }
@@ -78,14 +78,14 @@ TEST_F(SaveTest, SavedNudgeIsShownAfterTheReload)
 {
     view.SelectChildShowing("300");
     for (int n = 0; n < 4; ++n)
-        commands.NudgeSlot(+5);
+        commands.NudgeSlot(NudgeDirection::Up);
     ASSERT_EQ(view.children[2].text, "320");
 
     commands.Save();
 
     EXPECT_EQ(view.children[2].text, "320");
-    EXPECT_EQ(view.children[2].picture, 0);
-    EXPECT_EQ(view.children[6].picture, 2);
+    EXPECT_EQ(view.ChildKind(2), 0);
+    EXPECT_EQ(view.ChildKind(6), 2);
     EXPECT_EQ(state.slots[2].position, 320);
 }
 
@@ -95,21 +95,21 @@ TEST_F(SaveTest, FailedWriteKeepsTheWorkUntilASaveSucceeds)
     const std::filesystem::path path = CopPath("canyon.cop");
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);
-    const std::vector<int> pictures = view.ChildPictures();
+    const std::vector<int> kinds = view.ChildKinds();
     view.log.clear();
 
     commands.Save();
 
     EXPECT_EQ(view.messages, std::vector<std::string>{"Message|File cannot open!"});
     EXPECT_EQ(state, edited);
-    EXPECT_EQ(view.ChildPictures(), pictures);
+    EXPECT_EQ(view.ChildKinds(), kinds);
     EXPECT_EQ(view.log, std::vector<std::string>{"Message:File cannot open!"}) << "the track was reloaded";
 
     std::filesystem::remove(path);
     commands.Save();
 
     EXPECT_EQ(view.messages.size(), 1U);
-    EXPECT_EQ(view.ChildPictures(), pictures);
+    EXPECT_EQ(view.ChildKinds(), kinds);
     EXPECT_EQ(view.info[2], "Count cops: 2");
     EXPECT_EQ(ReadBytes(path).size(), 4U + 2 * 20U);
 }

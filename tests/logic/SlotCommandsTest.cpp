@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CopBytes.h"
 #include "EditorTest.h"
 
 namespace tesslar::test {
@@ -33,11 +34,11 @@ struct SlotCommand {
 };
 
 const SlotCommand SlotCommands[] = {
-    {"SetKind", [](TrackCommands& c, const FakeView& v) { c.ApplyKind(v.selection, 3); }},
-    {"Remove", [](TrackCommands& c, const FakeView& v) { c.ApplyKind(v.selection, 6); }},
+    {"SetKind", [](TrackCommands& c, const FakeView& v) { c.ApplyKind(v.selection, CopKind::LightBlue); }},
+    {"Remove", [](TrackCommands& c, const FakeView& v) { c.ApplyKind(v.selection, std::nullopt); }},
     {"Cycle", [](TrackCommands& c, const FakeView&) { c.Cycle(); }},
-    {"NudgeUp", [](TrackCommands& c, const FakeView&) { c.NudgeSlot(+5); }},
-    {"NudgeDown", [](TrackCommands& c, const FakeView&) { c.NudgeSlot(-5); }},
+    {"NudgeUp", [](TrackCommands& c, const FakeView&) { c.NudgeSlot(NudgeDirection::Up); }},
+    {"NudgeDown", [](TrackCommands& c, const FakeView&) { c.NudgeSlot(NudgeDirection::Down); }},
 };
 
 enum class Situation { NoTree, RootSelected, NothingSelected, FocusRefused };
@@ -75,7 +76,7 @@ TEST_P(SlotGuardTest, CommandDoesNothing)
     }
     const TrackState before = state;
     const std::vector<std::string> texts = view.ChildTexts();
-    const std::vector<int> pictures = view.ChildPictures();
+    const std::vector<int> kinds = view.ChildKinds();
     view.log.clear();
 
     command.run(commands, view);
@@ -85,7 +86,7 @@ TEST_P(SlotGuardTest, CommandDoesNothing)
         EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "SetFocus"), 0) << "the empty tree comes first";
     }
     EXPECT_EQ(view.ChildTexts(), texts);
-    EXPECT_EQ(view.ChildPictures(), pictures);
+    EXPECT_EQ(view.ChildKinds(), kinds);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SlotGuardTest,
@@ -101,10 +102,9 @@ TEST_F(SlotCommandsTest, KindOutsideTheTreeOrTheTableDoesNothing)
                               TreeNode::Child(1000)};
     for (const TreeNode node : nodes) {
         SCOPED_TRACE(node.index);
-        commands.ApplyKind(node, 0);
-        commands.ApplyKind(node, 6);
+        commands.ApplyKind(node, CopKind::BlackAndWhite);
+        commands.ApplyKind(node, std::nullopt);
     }
-    commands.ApplyKind(TreeNode::Child(2), -1);
     EXPECT_EQ(state, before);
 }
 
@@ -112,20 +112,20 @@ TEST_F(SlotCommandsTest, KindsCountCopsInAndOut)
 {
     struct Step {
         int kind;
-        int picture;
+        int shown;
         const char* count;
     };
     const Step steps[] = {
         {2, 2, "Count cops: 2"},           // "3" into the empty slot
         {4, 4, "Count cops: 2"},           // "5" over it
-        {6, NoCopPicture, "Count cops: 1"},  // "0" takes it out
-        {6, NoCopPicture, "Count cops: 1"},  // and again changes nothing
+        {6, NoCop, "Count cops: 1"},  // "0" takes it out
+        {6, NoCop, "Count cops: 1"},  // and again changes nothing
     };
     view.SelectChildShowing("700");
     for (const Step& step : steps) {
         SCOPED_TRACE(step.kind);
-        commands.ApplyKind(view.selection, step.kind);
-        EXPECT_EQ(view.children[6].picture, step.picture);
+        commands.ApplyKind(view.selection, Button(step.kind));
+        EXPECT_EQ(view.ChildKind(6), step.shown);
         EXPECT_EQ(CountLine(), step.count);
         EXPECT_EQ(view.children[6].text, "700");
     }
@@ -134,14 +134,14 @@ TEST_F(SlotCommandsTest, KindsCountCopsInAndOut)
 TEST_F(SlotCommandsTest, CycleWalksThroughEveryKindAndBackToNone)
 {
     view.SelectChildShowing("700");
-    const int pictures[] = {0, 1, 2, 3, 4, 5, NoCopPicture, 0};
+    const int kinds[] = {0, 1, 2, 3, 4, 5, NoCop, 0};
     const char* const counts[] = {"Count cops: 2", "Count cops: 2", "Count cops: 2", "Count cops: 2",
                                   "Count cops: 2", "Count cops: 2", "Count cops: 1", "Count cops: 2"};
-    for (std::size_t n = 0; n < std::size(pictures); ++n) {
+    for (std::size_t n = 0; n < std::size(kinds); ++n) {
         SCOPED_TRACE(n);
         commands.Cycle();
-        EXPECT_EQ(view.children[6].picture, pictures[n]);
-        EXPECT_EQ(KindOfSlot(state, 6), pictures[n]);
+        EXPECT_EQ(view.ChildKind(6), kinds[n]);
+        EXPECT_EQ(KindOfSlot(state, 6), kinds[n] == NoCop ? SlotContent::Empty() : Known(static_cast<std::size_t>(kinds[n])));
         EXPECT_EQ(CountLine(), counts[n]);
     }
 }
@@ -150,32 +150,32 @@ TEST_F(SlotCommandsTest, UnknownCodeCountsAsOccupiedButCyclesFromNone)
 {
     folder.WriteCops(game, "canyon.cop", {{300, 0}, {700, UnknownKind}});
     commands.Reset();
-    ASSERT_EQ(view.children[6].picture, NoCopPicture);
+    ASSERT_EQ(view.ChildKind(6), UnknownCop);
     ASSERT_EQ(CountLine(), "Count cops: 2");
 
     view.SelectChildShowing("700");
     commands.Cycle();
 
-    EXPECT_EQ(view.children[6].picture, 0);
+    EXPECT_EQ(view.ChildKind(6), 0);
     EXPECT_EQ(CountLine(), "Count cops: 2");
 }
 
 TEST_F(SlotCommandsTest, NudgesStopInsideTheSlotsWindow)
 {
     struct Case {
-        int delta;
+        NudgeDirection direction;
         const char* last;
     };
-    for (const Case c : {Case{+5, "145"}, Case{-5, "55"}}) {
-        SCOPED_TRACE(c.delta);
+    for (const Case c : {Case{NudgeDirection::Up, "145"}, Case{NudgeDirection::Down, "55"}}) {
+        SCOPED_TRACE(c.last);
         commands.Reset();
         view.SelectChildShowing("100");
         for (int n = 0; n < 9; ++n)
-            commands.NudgeSlot(c.delta);
+            commands.NudgeSlot(c.direction);
         EXPECT_EQ(view.children[0].text, c.last);
 
         view.log.clear();
-        commands.NudgeSlot(c.delta);
+        commands.NudgeSlot(c.direction);
         EXPECT_EQ(view.children[0].text, c.last);
         EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "Repaint"), 0) << "refreshed without a move";
     }
@@ -186,7 +186,7 @@ TEST_F(SlotCommandsTest, NudgeTakesTheSelectionTheFocusLeaves)
     view.selection = TreeNode::Child(0);
     view.selectOnFocus = TreeNode::Child(1);
 
-    commands.NudgeSlot(+5);
+    commands.NudgeSlot(NudgeDirection::Up);
 
     EXPECT_EQ(view.children[0].text, "100");
     EXPECT_EQ(view.children[1].text, "205");
@@ -196,10 +196,10 @@ TEST_F(SlotCommandsTest, KindTakesTheNodeGivenNotTheSelectionAfterFocus)
 {
     view.selectOnFocus = TreeNode::Child(1);
 
-    commands.ApplyKind(TreeNode::Child(6), 1);
+    commands.ApplyKind(TreeNode::Child(6), CopKind::Blue);
 
-    EXPECT_EQ(view.children[6].picture, 1);
-    EXPECT_EQ(view.children[1].picture, NoCopPicture);
+    EXPECT_EQ(view.ChildKind(6), 1);
+    EXPECT_EQ(view.ChildKind(1), NoCop);
 }
 
 using ReadOnlyTrackTest = EditorTest;
@@ -218,16 +218,16 @@ TEST_F(ReadOnlyTrackTest, AutobahnTakesNudgesButNoKindsAndSavesNothing)
     for (const int node : {4, 5}) {
         view.selection = TreeNode::Child(node);
         for (int kind = 0; kind <= 6; ++kind)
-            commands.ApplyKind(view.selection, kind);
+            commands.ApplyKind(view.selection, Button(kind));
         commands.Cycle();
     }
     EXPECT_EQ(state, loaded);
     EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "SetFocus"), 0) << "read-only is tested first";
-    EXPECT_EQ(view.children[4].picture, 1);
-    EXPECT_EQ(view.children[5].picture, NoCopPicture);
+    EXPECT_EQ(view.ChildKind(4), 1);
+    EXPECT_EQ(view.ChildKind(5), NoCop);
 
     view.selection = TreeNode::Child(4);
-    commands.NudgeSlot(+5);
+    commands.NudgeSlot(NudgeDirection::Up);
     EXPECT_EQ(view.children[4].text, "505");
 
     commands.Save();
@@ -246,7 +246,7 @@ TEST_F(ReadOnlyTrackTest, RecordsAutobahnCannotShowAreNotCalledDroppedBySave)
     commands.Save();
 
     EXPECT_TRUE(view.messages.empty());
-    EXPECT_EQ(view.children[4].picture, 2);
+    EXPECT_EQ(view.ChildKind(4), 2);
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ inline std::vector<std::uint8_t> CopBytes(std::int32_t header, std::initializer_
     return CopBytes(header, std::span(records.begin(), records.size()));
 }
 
+// The kind of row k of the kind table, as a slot shows it.
+inline tesslar::SlotContent Known(std::size_t k)
+{
+    return tesslar::SlotContent::Known(tesslar::AllKinds.at(k));
+}
+
+// A track of max slots with no cops, every slot at 0: what a reader is handed to say which track.
 inline tesslar::TrackState EmptyTrack(std::uint32_t max)
 {
     tesslar::TrackState state;

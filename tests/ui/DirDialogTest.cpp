@@ -54,7 +54,7 @@ private Q_SLOTS:
 
     void opensAtThePresetFolderAndSetGivesItBack()
     {
-        GameFolder game;
+        TestGame game;
         TFormSetDir dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Set Dir"));
         dialog.SelectedDir = game.path();
@@ -73,7 +73,7 @@ private Q_SLOTS:
 
     void pathLabelIsElidedToTheListsWidth()
     {
-        GameFolder game;
+        TestGame game;
         const QString deep = game.path() + QStringLiteral("/a-rather-long-folder-name/and-another-one-below-it");
         QVERIFY(QDir().mkpath(deep));
         TFormSetDir dialog;
@@ -86,7 +86,7 @@ private Q_SLOTS:
 
     void enterOpensEscAndEnterDoNotCloseCancelKeepsTheFolder()
     {
-        GameFolder game;
+        TestGame game;
         const QString inside = game.path() + QStringLiteral("/gamedata");
         TFormSetDir dialog;
         dialog.SelectedDir = game.path();
@@ -111,7 +111,7 @@ private Q_SLOTS:
 
     void reopeningGoesBackToTheSelectedFolder()
     {
-        GameFolder game;
+        TestGame game;
         const QString inside = game.path() + QStringLiteral("/gamedata");
         TFormSetDir dialog;
         dialog.SelectedDir = game.path();
@@ -152,7 +152,7 @@ private Q_SLOTS:
 
     void aFolderThatCannotBeEnteredShowsTheErrorBox()
     {
-        GameFolder game;
+        TestGame game;
         TFormSetDir dialog;
         dialog.OpenFolder(game.path());
         const QString gone = game.path() + QStringLiteral("/gone");
@@ -193,7 +193,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, selected);
         QFETCH(int, errorsAtFirst);
-        GameFolder game;
+        TestGame game;
         const QString workingFolder = QDir::currentPath();
         const auto restore = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
         {
@@ -228,7 +228,7 @@ private Q_SLOTS:
 
     void firstRunAsksForTheFolderStoresItAndLoads()
     {
-        GameFolder game;
+        TestGame game;
         game.writeTrack(4, {{3, 2}});
         ConfigHome config;
         Editor editor;
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(editor.statusText(), game.path());
         QCOMPARE(QSettings(IniSettingsStore::FilePath(), QSettings::IniFormat).value("DirGame/DirName").toString(),
                  game.path());
-        QCOMPARE(editor.form().TreeChildCount(), 24);
+        QCOMPARE(editor.slotCount(), 24);
         QCOMPARE(editor.slotPicture(3), 2);
     }
 };

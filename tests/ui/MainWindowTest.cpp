@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Pictures.h"
 #include "StartUp.h"
 #include "TrackCatalogue.h"
 #include "UiFixture.h"
@@ -38,7 +39,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<GameFolder> game_;
+    std::unique_ptr<TestGame> game_;
     std::unique_ptr<ConfigHome> config_;
     std::unique_ptr<Editor> editor_;
 
@@ -47,7 +48,7 @@ private Q_SLOTS:
 
     void init()
     {
-        game_ = std::make_unique<GameFolder>();
+        game_ = std::make_unique<TestGame>();
         // Canyon: a red cop in slot 1 and a black-and-white one in slot 7.
         game_->writeTrack(Canyon, {{1, 4}, {7, 0}});
         game_->writeTrack(Alps, {{0, 1}});
@@ -149,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(root);
         QCOMPARE(root->text(0), QStringLiteral("Canyon (Corsica)"));
         QVERIFY(root->isExpanded());
-        QCOMPARE(editor_->form().TreeImageIndex(TreeNode::Root()), TrackPicture);
+        QCOMPARE(root->data(0, ImageIndexRole).toInt(), TrackImage);
         QCOMPARE(root->childCount(), 24);
         for (int i = 0; i < 24; ++i) {
             QCOMPARE(editor_->slotText(i), QString::number((i + 1) * 100));
@@ -157,7 +158,7 @@ private Q_SLOTS:
         }
         QCOMPARE(editor_->slotPicture(1), 4);
         QCOMPARE(editor_->slotPicture(7), 0);
-        QCOMPARE(editor_->slotPicture(2), NoCopPicture);
+        QCOMPARE(editor_->slotPicture(2), NoCopImage);
         QCOMPARE(editor_->infoLines(), (QStringList{"Location: Canyon (Corsica)", "Distance: 2400",
                                                     "Count cops: 2", "Count_max cops: 24"}));
     }
@@ -168,7 +169,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("slot");
         QTest::addColumn<int>("picture");
         QTest::addColumn<int>("count");
-        QTest::newRow("0 takes the cop out") << "SpeedButton4" << 1 << NoCopPicture << 1;
+        QTest::newRow("0 takes the cop out") << "SpeedButton4" << 1 << NoCopImage << 1;
         QTest::newRow("1 into an empty slot") << "SpeedButton1" << 2 << 0 << 3;
         QTest::newRow("2") << "SpeedButton2" << 2 << 1 << 3;
         QTest::newRow("3") << "SpeedButton3" << 2 << 2 << 3;
@@ -192,7 +193,7 @@ private Q_SLOTS:
 
         editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_S));
         const TrackState saved = game_->readTrack(Canyon);
-        QCOMPARE(KindOfSlot(saved, static_cast<std::size_t>(slot)), picture);
+        QCOMPARE(ImageIndexOf(KindOfSlot(saved, static_cast<std::size_t>(slot))), picture);
         QCOMPARE(saved.count, count);
         // Save reloads, so the window shows what the file now holds.
         QCOMPARE(editor_->slotPicture(slot), picture);
@@ -206,7 +207,7 @@ private Q_SLOTS:
             editor_->doubleClickSlot(2);
             seen << editor_->slotPicture(2);
         }
-        QCOMPARE(seen, (QList<int>{0, 1, 2, 3, 4, 5, NoCopPicture}));
+        QCOMPARE(seen, (QList<int>{0, 1, 2, 3, 4, 5, NoCopImage}));
         QCOMPARE(editor_->infoLines().value(2), QStringLiteral("Count cops: 2"));
     }
 
@@ -231,7 +232,7 @@ private Q_SLOTS:
         editor_->click("SpeedButton3");
         QCOMPARE(editor_->slotPicture(2), 2);
         editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_R));
-        QCOMPARE(editor_->slotPicture(2), NoCopPicture);
+        QCOMPARE(editor_->slotPicture(2), NoCopImage);
         QCOMPARE(editor_->infoLines().value(2), QStringLiteral("Count cops: 2"));
         QCOMPARE(game_->readTrack(Canyon).count, 2);
     }
@@ -370,7 +371,7 @@ private Q_SLOTS:
 
         QCOMPARE(editor_->statusText(), game_->path());
         editor_->chooseTrack(Canyon);
-        QCOMPARE(editor_->form().TreeChildCount(), 24);
+        QCOMPARE(editor_->slotCount(), 24);
     }
 
     void setDirCancelledEmptiesTheView()
@@ -384,7 +385,7 @@ private Q_SLOTS:
         QCOMPARE(editor_->find<QPlainTextEdit>("Memo1")->toPlainText(), QString());
         QCOMPARE(editor_->form().GameDir(), game_->path().toStdString());
         editor_->chooseTrack(Canyon);
-        QCOMPARE(editor_->form().TreeChildCount(), 24);
+        QCOMPARE(editor_->slotCount(), 24);
     }
 
     void aboutBoxShowsTheSameCreditAndBringsBackTheLabel()

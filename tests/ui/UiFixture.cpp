@@ -16,44 +16,40 @@
 #include <chrono>
 
 #include "CopFile.h"
+#include "Pictures.h"
 #include "TrackCatalogue.h"
 #include "Unit1.h"
 
 using namespace tesslar;
 
-GameFolder::GameFolder()
+TestGame::TestGame() : dir_(folder_.MakeGame("game")) {}
+
+QString TestGame::path() const
 {
-    QDir(dir_.path()).mkpath(QStringLiteral("gamedata/track/cops"));
+    return QString::fromStdString(dir_);
 }
 
-std::string GameFolder::trackPath(int index) const
+std::string TestGame::trackPath(int index) const
 {
-    return TrackFilePath(dir_.path().toStdString(), TrackCatalogue[static_cast<std::size_t>(index)]);
+    return TrackFilePath(dir_, TrackCatalogue[static_cast<std::size_t>(index)]);
 }
 
-void GameFolder::writeTrack(int index, const std::map<std::size_t, std::size_t>& kinds, int shift) const
+void TestGame::writeTrack(int index, const std::map<std::size_t, std::size_t>& kinds, int shift) const
 {
-    const TrackEntry& entry = TrackCatalogue[static_cast<std::size_t>(index)];
-    TrackState track;
-    SetIdentity(track, entry, trackPath(index));
-    FillEmptySlots(track);
-    for (const auto& [slot, kind] : kinds) {
-        SetKind(track, slot, kind);
-        track.slots[slot].position += shift;
-    }
-    QVERIFY(WriteTrackFile(track));
+    std::vector<test::Cop> cops;
+    for (const auto& [slot, kind] : kinds)
+        cops.push_back({static_cast<std::int32_t>(slot + 1) * SlotStep + shift, kind});
+    folder_.WriteCops(dir_, std::string(TrackCatalogue[static_cast<std::size_t>(index)].fileName), cops);
 }
 
-TrackState GameFolder::readTrack(int index) const
+TrackState TestGame::readTrack(int index) const
 {
-    const TrackEntry& entry = TrackCatalogue[static_cast<std::size_t>(index)];
-    TrackState track;
-    SetIdentity(track, entry, trackPath(index));
-    [&] { QVERIFY(ReadTrackFile(track).has_value()); }();
-    return track;
+    const auto loaded = ReadTrackFile(NewTrack(TrackCatalogue[static_cast<std::size_t>(index)], trackPath(index)));
+    [&] { QVERIFY(loaded); }();
+    return loaded ? loaded->state : TrackState{};
 }
 
-bool GameFolder::hasFile(int index) const
+bool TestGame::hasFile(int index) const
 {
     return QFile::exists(QString::fromStdString(trackPath(index)));
 }
@@ -150,10 +146,16 @@ QString Editor::slotText(int index) const
     return item ? item->text(0) : QString();
 }
 
+int Editor::slotCount() const
+{
+    const QTreeWidgetItem* root = find<QTreeWidget>("TreeView1")->topLevelItem(0);
+    return root ? root->childCount() : 0;
+}
+
 int Editor::slotPicture(int index) const
 {
     const QTreeWidgetItem* item = slotItem(find<QTreeWidget>("TreeView1"), index);
-    return item ? form_->TreeImageIndex(TreeNode::Child(index)) : -1;
+    return item ? item->data(0, ImageIndexRole).toInt() : -1;
 }
 
 QStringList Editor::infoLines() const

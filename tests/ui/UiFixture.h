@@ -15,16 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "GameFolder.h"
 #include "IniSettingsStore.h"
 #include "TrackState.h"
 #include "Unit1.h"
 
 
-// A game folder with cop files written by core's own writer.
-class GameFolder {
+// A game folder whose cop files are written byte by byte, not by the writer under test.
+class TestGame {
 public:
-    GameFolder();
-    QString path() const { return dir_.path(); }
+    TestGame();
+    QString path() const;
     std::string trackPath(int index) const;
     // slot -> kind, each cop at its slot's nominal position plus shift.
     void writeTrack(int index, const std::map<std::size_t, std::size_t>& kinds, int shift = 0) const;
@@ -33,7 +34,8 @@ public:
     bool hasFile(int index) const;
 
 private:
-    QTemporaryDir dir_;
+    tesslar::test::GameFolder folder_;
+    std::string dir_;
 };
 
 // XDG_CONFIG_HOME pointed at a fresh folder for as long as this lives.
@@ -64,6 +66,7 @@ public:
     void click(const char* buttonName);
     void keys(QKeySequence sequence);     // a shortcut typed in the window
     QString slotText(int index) const;
+    int slotCount() const;
     int slotPicture(int index) const;
     QStringList infoLines() const;
     QString statusText() const;

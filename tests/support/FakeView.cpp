@@ -1,8 +1,8 @@
 #include "FakeView.h"
 
-#include <utility>
-
 #include <gtest/gtest.h>
+
+#include "Messages.h"
 
 namespace tesslar::test {
 
@@ -25,12 +25,22 @@ std::vector<std::string> FakeView::ChildTexts() const
     return texts;
 }
 
-std::vector<int> FakeView::ChildPictures() const
+int FakeView::ChildKind(std::size_t child) const
 {
-    std::vector<int> pictures;
-    for (const Node& child : children)
-        pictures.push_back(child.picture);
-    return pictures;
+    const std::optional<SlotContent>& content = children.at(child).content;
+    if (!content)
+        return NotShown;
+    if (const std::optional<CopKind> kind = content->Kind())
+        return static_cast<int>(KindIndex(*kind));
+    return content->IsUnknown() ? UnknownCop : NoCop;
+}
+
+std::vector<int> FakeView::ChildKinds() const
+{
+    std::vector<int> kinds;
+    for (std::size_t i = 0; i < children.size(); ++i)
+        kinds.push_back(ChildKind(i));
+    return kinds;
 }
 
 void FakeView::ExpectScriptsUsed() const
@@ -103,14 +113,14 @@ void FakeView::TreeAddRoot(const std::string& text)
     log.push_back("AddRoot:" + text);
     EXPECT_FALSE(hasRoot) << "a second root";
     hasRoot = true;
-    root = {text, -1};
+    root = {text, std::nullopt};
 }
 
 void FakeView::TreeAddChild(const std::string& text)
 {
     log.push_back("AddChild:" + text);
     EXPECT_TRUE(hasRoot) << "a child without a root";
-    children.push_back({text, -1});
+    children.push_back({text, std::nullopt});
 }
 
 void FakeView::TreeExpandRoot()
@@ -119,24 +129,14 @@ void FakeView::TreeExpandRoot()
     expanded = true;
 }
 
-int FakeView::TreeImageIndex(TreeNode node) const
+void FakeView::TreeShowSlot(int child, const std::string& text, SlotContent content)
 {
-    const Node* found = Find(node);
-    return found ? found->picture : -1;
-}
-
-void FakeView::TreeSetImageIndex(TreeNode node, int picture)
-{
-    log.push_back("SetPicture:" + std::to_string(node.index) + "=" + std::to_string(picture));
-    if (Node* found = Find(node))
-        found->picture = picture;
-}
-
-void FakeView::TreeSetText(TreeNode node, const std::string& text)
-{
-    log.push_back("SetText:" + std::to_string(node.index) + "=" + text);
-    if (Node* found = Find(node))
-        found->text = text;
+    log.push_back("ShowSlot:" + std::to_string(child) + "=" + text);
+    if (child < 0 || static_cast<std::size_t>(child) >= children.size()) {
+        ADD_FAILURE() << "the commands showed a slot the tree does not have: " << child;
+        return;
+    }
+    children[static_cast<std::size_t>(child)] = {text, content};
 }
 
 void FakeView::TreeSetFocus()
@@ -159,25 +159,10 @@ void FakeView::InfoAppendLine(const std::string& line)
     info.push_back(line);
 }
 
-FakeView::Node* FakeView::Find(TreeNode node)
-{
-    return const_cast<Node*>(std::as_const(*this).Find(node));
-}
-
-const FakeView::Node* FakeView::Find(TreeNode node) const
-{
-    if (hasRoot && node.kind == TreeNode::Kind::Root)
-        return &root;
-    if (node.isChild() && node.index >= 0 && static_cast<std::size_t>(node.index) < children.size())
-        return &children[static_cast<std::size_t>(node.index)];
-    ADD_FAILURE() << "the commands asked for a node the tree does not have: " << node.index;
-    return nullptr;
-}
-
 void MemorySettings::WriteDirName(const std::string& dir)
 {
     if (failWrites)
-        throw CommandError("Unable to write to tesslar.ini");
+        throw CommandError(std::string(texts::SettingsNotWritten));
     ++writes;
     dirName = dir;
 }

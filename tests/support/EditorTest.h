@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -17,6 +18,13 @@ namespace tesslar::test {
 inline constexpr int Canyon = 4;
 inline constexpr int Autobahn = 2;
 inline constexpr int Alps = 0;
+
+// The kind buttons by the tests' numbering: a kind's row puts that cop in, NoCop takes it out.
+inline std::optional<CopKind> Button(int kind)
+{
+    return kind >= 0 && kind < static_cast<int>(KindCount) ? std::optional(AllKinds[static_cast<std::size_t>(kind)])
+                                                           : std::nullopt;
+}
 
 // Failure output names a table case instead of dumping its bytes. Unnamed, so that lookup
 // finds it beside the cases, which each test file keeps in its own unnamed namespace.

@@ -7,8 +7,13 @@
 
 #include "CommandView.h"
 #include "SettingsStore.h"
+#include "SlotContent.h"
 
 namespace tesslar::test {
+
+inline constexpr int NoCop = 6;
+inline constexpr int UnknownCop = 7;
+inline constexpr int NotShown = -1;
 
 // A CommandView with a real little tree, answering questions and dialogs from scripts.
 // Every call that changes something is logged, so a test can say "nothing happened".
@@ -16,7 +21,7 @@ class FakeView : public CommandView {
 public:
     struct Node {
         std::string text;
-        int picture = -1;
+        std::optional<SlotContent> content;  // nullopt until the commands say what stands there
     };
     struct Answer {
         std::string text;
@@ -49,7 +54,9 @@ public:
 
     void SelectChildShowing(const std::string& text);
     std::vector<std::string> ChildTexts() const;
-    std::vector<int> ChildPictures() const;
+    // What each child shows as the tests number kinds: the kind's row, NoCop or UnknownCop.
+    std::vector<int> ChildKinds() const;
+    int ChildKind(std::size_t child) const;
     void ExpectScriptsUsed() const;
 
     bool AskYesNo(const std::string& text, const std::optional<std::string>& caption) override;
@@ -64,11 +71,8 @@ public:
     void TreeAddChild(const std::string& text) override;
     void TreeExpandRoot() override;
     bool TreeIsEmpty() const override { return !hasRoot; }
-    int TreeChildCount() const override { return static_cast<int>(children.size()); }
     TreeNode TreeSelected() const override { return selection; }
-    int TreeImageIndex(TreeNode node) const override;
-    void TreeSetImageIndex(TreeNode node, int picture) override;
-    void TreeSetText(TreeNode node, const std::string& text) override;
+    void TreeShowSlot(int child, const std::string& text, SlotContent content) override;
     void TreeSetFocus() override;
     bool TreeHasFocus() const override { return focus; }
     void TreeRepaint() override { log.push_back("Repaint"); }
@@ -78,10 +82,6 @@ public:
 
     int TrackListSelectedIndex() const override { return listIndex; }
     std::string TrackListText() const override { return listText; }
-
-private:
-    Node* Find(TreeNode node);
-    const Node* Find(TreeNode node) const;
 };
 
 class MemorySettings : public SettingsStore {
