@@ -1,5 +1,5 @@
 # The two commands a newcomer types: `make run` and `make test`.
-.PHONY: all deps configure build test run
+.PHONY: all deps configure build test run format
 
 all: build
 
@@ -14,6 +14,10 @@ build: configure
 
 test: build
 	ctest --preset default
+
+# Lays every C++ source out by .clang-format; `make test` fails where one is not.
+format:
+	@scripts/format.sh
 
 # The editor on a demo game folder written by our own tool, with a settings file of its own,
 # so the user's tesslar.ini is never touched. Each run writes the demo tracks afresh.

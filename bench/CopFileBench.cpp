@@ -93,8 +93,8 @@ void RawWriteAndRename(benchmark::State& run)
     const std::string target = RawFile.string();
     for (auto _ : run) {
         const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-                        fsync(fd) == 0 && close(fd) == 0 && rename(temp.c_str(), target.c_str()) == 0;
+        const bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && fsync(fd) == 0 &&
+                        close(fd) == 0 && rename(temp.c_str(), target.c_str()) == 0;
         if (!ok)
             run.SkipWithError("the raw write failed");
     }

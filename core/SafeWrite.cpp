@@ -154,8 +154,8 @@ std::error_code SafeWriteFile(const fs::path& given, std::span<const std::uint8_
     TempFile temp = CreateTempBeside(target);
     if (!temp.file) {
         // In place only where the folder refuses new files; elsewhere failing to make one fails the save.
-        const bool folderRefuses = temp.error == std::errc::permission_denied ||
-                                   temp.error == std::errc::operation_not_permitted;
+        const bool folderRefuses =
+            temp.error == std::errc::permission_denied || temp.error == std::errc::operation_not_permitted;
         return exists && folderRefuses ? WriteInPlace(target, bytes) : temp.error;
     }
 

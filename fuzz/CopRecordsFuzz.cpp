@@ -148,9 +148,10 @@ void CheckWriterAlone(std::span<const std::uint8_t> data)
         const CopSlot& slot = state->slots[i];
         if (slot.flag == 0)
             continue;
-        Require(Le32(written, at) == slot.flag && Le32(written, at + 4) == slot.position &&
-                    std::equal(slot.code.begin(), slot.code.end(), written.begin() + static_cast<std::ptrdiff_t>(at + 8)),
-                "slots written unchanged, in slot order");
+        Require(
+            Le32(written, at) == slot.flag && Le32(written, at + 4) == slot.position &&
+                std::equal(slot.code.begin(), slot.code.end(), written.begin() + static_cast<std::ptrdiff_t>(at + 8)),
+            "slots written unchanged, in slot order");
         at += RecordSize;
     }
 }

@@ -63,8 +63,12 @@ int main(int argc, char** argv)
 
     const KindCode unknown{9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0xFF, 0x80};
     Write(folder, "window-edges",
-          CopBytes(0, {{50, CopKindTable[0]}, {51, CopKindTable[1]}, {150, CopKindTable[2]}, {151, CopKindTable[3]},
-                       {5050, CopKindTable[4]}, {5051, CopKindTable[5]}}));
+          CopBytes(0, {{50, CopKindTable[0]},
+                       {51, CopKindTable[1]},
+                       {150, CopKindTable[2]},
+                       {151, CopKindTable[3]},
+                       {5050, CopKindTable[4]},
+                       {5051, CopKindTable[5]}}));
     Write(folder, "outside-table",
           CopBytes(-1, {{0, CopKindTable[0]}, {-30, CopKindTable[1]}, {INT_MAX, CopKindTable[2]}, {INT_MIN, unknown}}));
     Write(folder, "same-slot-unknown-kind",

@@ -6,8 +6,7 @@
 
 namespace tesslar {
 
-GameDirectory::GameDirectory(CommandView& view, SettingsStore& settings)
-    : view_(view), settings_(settings)
+GameDirectory::GameDirectory(CommandView& view, SettingsStore& settings) : view_(view), settings_(settings)
 {
 }
 

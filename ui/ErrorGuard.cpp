@@ -16,8 +16,8 @@ QString ErrorBoxText(const QString& message)
 
 void ShowErrorBox(QWidget* parent, const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    ErrorBoxText(message), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), ErrorBoxText(message),
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -18,8 +18,7 @@ const QString DirNameKey = QStringLiteral("DirGame/DirName");
 
 QString IniSettingsStore::FilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/tesslar.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tesslar.ini");
 }
 
 std::string IniSettingsStore::ReadDirName()

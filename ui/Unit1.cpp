@@ -196,7 +196,8 @@ void TFormTesslar::createCommandPanel()
         {"BitBtnExit", "Exit  ", {111, 117, 85, 37}, Maroon, "exit.svg", true, &TFormTesslar::Exit1Click},
     };
     for (const ButtonRow& row : bitmapButtons) {
-        auto* button = new QPushButton(Picture(QString::fromLatin1(row.picture)), QString::fromLatin1(row.caption), panel2);
+        auto* button =
+            new QPushButton(Picture(QString::fromLatin1(row.picture)), QString::fromLatin1(row.caption), panel2);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setIconSize(QSize(32, 32));
         button->setGeometry(row.place);

@@ -2,8 +2,8 @@
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTreeWidget>
 
 #include <algorithm>

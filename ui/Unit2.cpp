@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "CommandError.h"
 #include "DialogScale.h"
 #include "ErrorGuard.h"
-#include "CommandError.h"
 #include "Styling.h"
 #include "UiTexts.h"
 
@@ -74,7 +74,8 @@ void TFormSetDir::createControls()
 
     driveComboBox1_ = new QComboBox(this);
     driveComboBox1_->setObjectName(QStringLiteral("DriveComboBox1"));
-    driveComboBox1_->setGeometry(At96(39), At96(177), At96(179), std::max(At96(22), driveComboBox1_->sizeHint().height()));
+    driveComboBox1_->setGeometry(At96(39), At96(177), At96(179),
+                                 std::max(At96(22), driveComboBox1_->sizeHint().height()));
     connect(driveComboBox1_, &QComboBox::activated, this, &TFormSetDir::DriveComboBox1Change);
 
     label2_ = new QLabel(this);

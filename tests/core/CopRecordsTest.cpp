@@ -6,13 +6,16 @@
 using namespace tesslar;
 
 namespace {
-const KindCode& Kind(std::size_t k) { return CopKindTable[k]; }
+const KindCode& Kind(std::size_t k)
+{
+    return CopKindTable[k];
+}
 }  // namespace
 
 TEST(Placement, PositionPicksTheNearestSlotHalfwayGoingLow)
 {
     const std::pair<std::int32_t, int> cases[] = {
-        {100, 0}, {51, 0}, {150, 0}, {151, 1}, {250, 1}, {251, 2}, {700, 6}, {5050, 49},
+        {100, 0}, {51, 0}, {150, 0},  {151, 1},   {250, 1},   {251, 2},        {700, 6},        {5050, 49},
         {50, -1}, {0, -1}, {-30, -1}, {-151, -1}, {5051, -1}, {INT32_MAX, -1}, {INT32_MIN, -1},
     };
     for (const auto& [position, slot] : cases) {
@@ -55,8 +58,9 @@ TEST(Placement, ShortFilesAndTrailingBytes)
 TEST(Placement, HeaderAndFirstFieldAreIgnored)
 {
     const TrackState state =
-        PlaceRecords(CopBytes(0, {{100, Kind(0), 0}, {200, Kind(1), 7}, {300, Kind(2)}, {400, Kind(3)}, {500, Kind(4)}}),
-                     EmptyTrack(17))
+        PlaceRecords(
+            CopBytes(0, {{100, Kind(0), 0}, {200, Kind(1), 7}, {300, Kind(2)}, {400, Kind(3)}, {500, Kind(4)}}),
+            EmptyTrack(17))
             .state;
     EXPECT_EQ(state.count, 5);
     for (std::size_t i = 0; i < 5; ++i) {

@@ -20,12 +20,9 @@ TrackState Track(std::uint32_t max = 17)
 TEST(Kinds, CodesAreTheGameBytes)
 {
     const KindCode expected[] = {
-        {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
-        {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
-        {0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0},
-        {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0},
-        {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
-        {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0},
+        {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}, {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0},
+        {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0},
     };
     for (std::size_t k = 0; k < KindCount; ++k)
         EXPECT_EQ(CopKindTable[k], expected[k]) << k;
@@ -105,11 +102,9 @@ TEST(Nudge, StopsInsideTheSlotWindow)
         std::int32_t lowest;   // after nudging down until refused
     };
     const Case cases[] = {
-        {0, 100, 145, 55},
-        {2, 300, 345, 255},
-        {0, 51, 146, 56},    // from the window's lower edge
-        {0, 104, 144, 54},   // off its nominal place: the limits stay those of the window
-        {0, 150, 150, 55},   // from its upper edge: already too high to move up
+        {0, 100, 145, 55},      {2, 300, 345, 255}, {0, 51, 146, 56},  // from the window's lower edge
+        {0, 104, 144, 54},  // off its nominal place: the limits stay those of the window
+        {0, 150, 150, 55},  // from its upper edge: already too high to move up
         {49, 5000, 5045, 4955},
     };
     for (const Case& c : cases) {

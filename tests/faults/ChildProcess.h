@@ -11,7 +11,7 @@ namespace tesslar::test {
 // What the child runs under. Tests run as root in CI, and root writes through any mode bits,
 // so "read-only" only means something for a child that has given root up.
 struct ChildLimits {
-    bool unprivileged = false;        // as uid/gid 65534 when started as root
+    bool unprivileged = false;          // as uid/gid 65534 when started as root
     std::optional<rlim_t> maxFileSize;  // writes past it fail with EFBIG, as on a full disk
 };
 

@@ -63,8 +63,9 @@ TEST(KillDuringSave, FileIsAlwaysTheOldOrTheNewOneWhole)
     GameFolder folder;
     const fs::path file = folder.root / "alps.cop";
     // Out of slot order, with a wrong header and odd first fields: every resave rewrites it.
-    const std::vector<std::uint8_t> old = CopBytes(99, {{1200, CopKindTable[5], 7}, {300, CopKindTable[0], 0},
-                                                        {800, CopKindTable[3], 2}, {1650, CopKindTable[1], 1}});
+    const std::vector<std::uint8_t> old = CopBytes(
+        99,
+        {{1200, CopKindTable[5], 7}, {300, CopKindTable[0], 0}, {800, CopKindTable[3], 2}, {1650, CopKindTable[1], 1}});
     const std::vector<std::uint8_t> fresh = Resaved(old);
     ASSERT_NE(fresh, old);
 
@@ -104,9 +105,8 @@ TEST(KillDuringSave, FileIsAlwaysTheOldOrTheNewOneWhole)
     RecordProperty("old", sawOld);
     RecordProperty("new", sawNew);
     RecordProperty("temporary_files_left", tempsLeft);
-    std::cout << Kills << " kills: old file " << sawOld << " times, new file " << sawNew << " times, "
-              << tempsLeft << " temporary files left by a kill; one resave takes about " << runs[2].count()
-              << " us\n";
+    std::cout << Kills << " kills: old file " << sawOld << " times, new file " << sawNew << " times, " << tempsLeft
+              << " temporary files left by a kill; one resave takes about " << runs[2].count() << " us\n";
 }
 
 }  // namespace

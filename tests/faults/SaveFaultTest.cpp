@@ -134,48 +134,54 @@ TEST_P(SaveFaultCase, OldFileStaysWholeAndTheWorkIsKept)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SaveFaultCase, ::testing::Values(
-    SaveFault{"ReadOnlyFolderWithoutTheFile",
-              [](const fs::path&, const fs::path& cops, const fs::path& file) {
-                  fs::remove(file);
-                  fs::permissions(cops, fs::perms(0555));
-              },
-              AsNobody, AtPath::Nothing},
-    SaveFault{"ReadOnlyFolderAndFile",
-              [](const fs::path&, const fs::path& cops, const fs::path& file) {
-                  HandToChild(file);
-                  fs::permissions(file, fs::perms(0444));
-                  fs::permissions(cops, fs::perms(0555));
-              },
-              AsNobody, AtPath::OldFile},
-    SaveFault{"ReadOnlyFileInWritableFolder",
-              [](const fs::path&, const fs::path& cops, const fs::path& file) {
-                  HandToChild(cops);
-                  HandToChild(file);
-                  fs::permissions(file, fs::perms(0444));
-              },
-              AsNobody, AtPath::OldFile},
-    SaveFault{"FolderAtTheFilesPath",
-              [](const fs::path&, const fs::path&, const fs::path& file) {
-                  fs::remove(file);
-                  fs::create_directory(file);
-              },
-              {}, AtPath::EmptyFolder},
-    SaveFault{"CopsFolderRemoved",
-              [](const fs::path&, const fs::path& cops, const fs::path&) { fs::remove_all(cops); },
-              {}, AtPath::NoCopsFolder},
-    SaveFault{"GameFolderVanished",
-              [](const fs::path& game, const fs::path&, const fs::path&) { fs::remove_all(game); },
-              {}, AtPath::NoCopsFolder},
-    SaveFault{"PastTheFileSizeLimit",
-              [](const fs::path&, const fs::path&, const fs::path&) {},
-              {false, BelowTheNewFile}, AtPath::OldFile},
-    SaveFault{"InPlaceInReadOnlyFolderPastTheFileSizeLimit",
-              [](const fs::path&, const fs::path& cops, const fs::path& file) {
-                  HandToChild(file);
-                  fs::permissions(cops, fs::perms(0555));
-              },
-              {true, BelowTheNewFile}, AtPath::OldFile}),
+INSTANTIATE_TEST_SUITE_P(
+    , SaveFaultCase,
+    ::testing::Values(SaveFault{"ReadOnlyFolderWithoutTheFile",
+                                [](const fs::path&, const fs::path& cops, const fs::path& file) {
+                                    fs::remove(file);
+                                    fs::permissions(cops, fs::perms(0555));
+                                },
+                                AsNobody, AtPath::Nothing},
+                      SaveFault{"ReadOnlyFolderAndFile",
+                                [](const fs::path&, const fs::path& cops, const fs::path& file) {
+                                    HandToChild(file);
+                                    fs::permissions(file, fs::perms(0444));
+                                    fs::permissions(cops, fs::perms(0555));
+                                },
+                                AsNobody, AtPath::OldFile},
+                      SaveFault{"ReadOnlyFileInWritableFolder",
+                                [](const fs::path&, const fs::path& cops, const fs::path& file) {
+                                    HandToChild(cops);
+                                    HandToChild(file);
+                                    fs::permissions(file, fs::perms(0444));
+                                },
+                                AsNobody, AtPath::OldFile},
+                      SaveFault{"FolderAtTheFilesPath",
+                                [](const fs::path&, const fs::path&, const fs::path& file) {
+                                    fs::remove(file);
+                                    fs::create_directory(file);
+                                },
+                                {},
+                                AtPath::EmptyFolder},
+                      SaveFault{"CopsFolderRemoved",
+                                [](const fs::path&, const fs::path& cops, const fs::path&) { fs::remove_all(cops); },
+                                {},
+                                AtPath::NoCopsFolder},
+                      SaveFault{"GameFolderVanished",
+                                [](const fs::path& game, const fs::path&, const fs::path&) { fs::remove_all(game); },
+                                {},
+                                AtPath::NoCopsFolder},
+                      SaveFault{"PastTheFileSizeLimit",
+                                [](const fs::path&, const fs::path&, const fs::path&) {},
+                                {false, BelowTheNewFile},
+                                AtPath::OldFile},
+                      SaveFault{"InPlaceInReadOnlyFolderPastTheFileSizeLimit",
+                                [](const fs::path&, const fs::path& cops, const fs::path& file) {
+                                    HandToChild(file);
+                                    fs::permissions(cops, fs::perms(0555));
+                                },
+                                {true, BelowTheNewFile},
+                                AtPath::OldFile}),
     CaseName{});
 
 TEST_F(SaveFaultTest, ReadOnlyFolderWithAWritableFileIsSavedInPlace)

@@ -116,20 +116,21 @@ TEST_P(SettingsWriteFault, LoadIsAbandonedWithTheErrorAndGameDirKeepsTheChoice)
     EXPECT_EQ(Joined(FolderNames(config)), before) << "a temporary file was left";
 }
 
-INSTANTIATE_TEST_SUITE_P(, SettingsWriteFault, ::testing::Values(
-    WriteFault{"ReadOnlyConfigFolder",
-               [](const fs::path& config, const fs::path&) { fs::permissions(config, fs::perms(0555)); },
-               {true, std::nullopt}},
-    WriteFault{"ReadOnlySettingsFile",
-               [](const fs::path& config, const fs::path& ini) {
-                   HandToChild(config.string());
-                   HandToChild(ini.string());
-                   fs::permissions(ini, fs::perms(0444));
-               },
-               {true, std::nullopt}},
-    WriteFault{"DiskFull",
-               [](const fs::path&, const fs::path&) {},
-               {false, rlim_t{16}}}),
+INSTANTIATE_TEST_SUITE_P(
+    , SettingsWriteFault,
+    ::testing::Values(WriteFault{"ReadOnlyConfigFolder",
+                                 [](const fs::path& config, const fs::path&) {
+                                     fs::permissions(config, fs::perms(0555));
+                                 },
+                                 {true, std::nullopt}},
+                      WriteFault{"ReadOnlySettingsFile",
+                                 [](const fs::path& config, const fs::path& ini) {
+                                     HandToChild(config.string());
+                                     HandToChild(ini.string());
+                                     fs::permissions(ini, fs::perms(0444));
+                                 },
+                                 {true, std::nullopt}},
+                      WriteFault{"DiskFull", [](const fs::path&, const fs::path&) {}, {false, rlim_t{16}}}),
     CaseName{});
 
 // Bytes from a seeded generator: the same garbage on every run.

@@ -37,12 +37,12 @@ protected:
 
 struct ChooseCase {
     const char* name;
-    std::string before;                  // GameDir
-    std::string lastDialogDir;           // what the dialog held from its last use
-    std::optional<std::string> choice;   // nullopt: Cancel
+    std::string before;                 // GameDir
+    std::string lastDialogDir;          // what the dialog held from its last use
+    std::optional<std::string> choice;  // nullopt: Cancel
     bool result;
     std::string after;
-    std::string preset;                  // SelectedDir as the dialog opened
+    std::string preset;  // SelectedDir as the dialog opened
     bool stored;
 };
 
@@ -71,12 +71,13 @@ TEST_P(ChooseGameDirTest, ClearsTheViewAndStoresOnlyAChosenDirectory)
     EXPECT_EQ(settings.dirName, c.stored ? Dir(c.after) : "untouched");
 }
 
-INSTANTIATE_TEST_SUITE_P(, ChooseGameDirTest, ::testing::Values(
-    ChooseCase{"Cancel", "game", "", std::nullopt, false, "game", "game", false},
-    ChooseCase{"Ok", "game", "", "cased", true, "cased", "game", true},
-    ChooseCase{"OkWithoutCopsFolderStillStores", "", "", "bare", true, "bare", "", true},
-    ChooseCase{"OkWithEmptyDirIsNotStored", "game", "", "", false, "", "game", false},
-    ChooseCase{"EmptyDirKeepsDialogsLastFolder", "", "bare", std::nullopt, false, "", "bare", false}),
+INSTANTIATE_TEST_SUITE_P(
+    , ChooseGameDirTest,
+    ::testing::Values(ChooseCase{"Cancel", "game", "", std::nullopt, false, "game", "game", false},
+                      ChooseCase{"Ok", "game", "", "cased", true, "cased", "game", true},
+                      ChooseCase{"OkWithoutCopsFolderStillStores", "", "", "bare", true, "bare", "", true},
+                      ChooseCase{"OkWithEmptyDirIsNotStored", "game", "", "", false, "", "game", false},
+                      ChooseCase{"EmptyDirKeepsDialogsLastFolder", "", "bare", std::nullopt, false, "", "bare", false}),
     CaseName{});
 
 struct Question {
@@ -115,17 +116,19 @@ TEST_P(EnsureGameDirTest, AsksUntilTheCopsFolderIsFoundOrTheUserGivesUp)
     EXPECT_EQ(view.TreeIsEmpty(), !c.dialogs.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, EnsureGameDirTest, ::testing::Values(
-    EnsureCase{"GoodDirAsksNothing", "game", {}, {}, true, "game", 0},
-    EnsureCase{"CopsFolderInOtherCapitals", "cased", {}, {}, true, "cased", 0},
-    EnsureCase{"NotSetNo", "", {{NotSet, false}}, {}, false, "", 0},
-    EnsureCase{"NotSetYesCancel", "", {{NotSet, true}}, {std::nullopt}, false, "", 0},
-    EnsureCase{"NotSetYesEmptyChoice", "", {{NotSet, true}}, {""}, false, "", 0},
-    EnsureCase{"NotSetYesGood", "", {{NotSet, true}}, {"game"}, true, "game", 1},
-    EnsureCase{"NotSetThenWrongThenNo", "", {{NotSet, true}, {Wrong, false}}, {"bare"}, false, "bare", 1},
-    EnsureCase{"WrongNo", "bare", {{Wrong, false}}, {}, false, "bare", 0},
-    EnsureCase{"WrongYesCancel", "bare", {{Wrong, true}}, {std::nullopt}, false, "bare", 0},
-    EnsureCase{"WrongLoopsUntilGood", "bare", {{Wrong, true}, {Wrong, true}}, {"bare", "game"}, true, "game", 2}),
+INSTANTIATE_TEST_SUITE_P(
+    , EnsureGameDirTest,
+    ::testing::Values(
+        EnsureCase{"GoodDirAsksNothing", "game", {}, {}, true, "game", 0},
+        EnsureCase{"CopsFolderInOtherCapitals", "cased", {}, {}, true, "cased", 0},
+        EnsureCase{"NotSetNo", "", {{NotSet, false}}, {}, false, "", 0},
+        EnsureCase{"NotSetYesCancel", "", {{NotSet, true}}, {std::nullopt}, false, "", 0},
+        EnsureCase{"NotSetYesEmptyChoice", "", {{NotSet, true}}, {""}, false, "", 0},
+        EnsureCase{"NotSetYesGood", "", {{NotSet, true}}, {"game"}, true, "game", 1},
+        EnsureCase{"NotSetThenWrongThenNo", "", {{NotSet, true}, {Wrong, false}}, {"bare"}, false, "bare", 1},
+        EnsureCase{"WrongNo", "bare", {{Wrong, false}}, {}, false, "bare", 0},
+        EnsureCase{"WrongYesCancel", "bare", {{Wrong, true}}, {std::nullopt}, false, "bare", 0},
+        EnsureCase{"WrongLoopsUntilGood", "bare", {{Wrong, true}, {Wrong, true}}, {"bare", "game"}, true, "game", 2}),
     CaseName{});
 
 }  // namespace

@@ -60,15 +60,14 @@ TEST_F(LoadTrackTest, TypicalEditFromChoosingCanyonToTheSavedBytes)
 
     commands.Save();
 
+    // clang-format off: a row per field, as the file lays them out
     const std::vector<std::uint8_t> expected{
-        0x03, 0x00, 0x00, 0x00,
-        0x01, 0x00, 0x00, 0x00, 0x2C, 0x01, 0x00, 0x00,
-        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,
-        0x01, 0x00, 0x00, 0x00, 0xBC, 0x02, 0x00, 0x00,
-        0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,
-        0x01, 0x00, 0x00, 0x00, 0xBA, 0x04, 0x00, 0x00,
-        0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x2C, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0xBC, 0x02, 0x00, 0x00,
+        0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,
+        0xBA, 0x04, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
     };
+    // clang-format on
     EXPECT_EQ(ReadBytes(CopPath("canyon.cop")), expected);
     // Reloaded from the file, which holds what was shown.
     EXPECT_EQ(view.ChildTexts(), texts);
@@ -161,18 +160,19 @@ TEST_F(LoadTrackTest, TypingBeforeAnyLoadLooksForAFileWithAnEmptyPath)
 TEST_F(LoadTrackTest, RecordsASaveWouldDropAreToldOnceAfterTheViewIsBuilt)
 {
     UseGame();
-    folder.WriteCops(game, "canyon.cop", {
-        {300, 0},   // replaced by the next record in the same slot
-        {320, 1},
-        {2600, 2},  // slot 25: beyond Canyon's 24
-        {5200, 3},  // beyond the slot table
-        {700, 4},
-    });
+    folder.WriteCops(game, "canyon.cop",
+                     {
+                         {300, 0},  // replaced by the next record in the same slot
+                         {320, 1},
+                         {2600, 2},  // slot 25: beyond Canyon's 24
+                         {5200, 3},  // beyond the slot table
+                         {700, 4},
+                     });
 
     Choose(Canyon, "Canyon");
 
-    ASSERT_EQ(view.messages,
-              std::vector<std::string>{"Message|3 cop record(s) in this file cannot be shown and will be dropped by Save."});
+    ASSERT_EQ(view.messages, std::vector<std::string>{
+                                 "Message|3 cop record(s) in this file cannot be shown and will be dropped by Save."});
     ASSERT_GE(view.log.size(), 2U);
     EXPECT_EQ(view.log.back(), "Message:" + view.messages.front().substr(std::string("Message|").size()));
     EXPECT_EQ(view.log[view.log.size() - 2], "Info:Count_max cops: 24");

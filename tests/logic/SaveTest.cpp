@@ -58,12 +58,12 @@ TEST_P(SaveResetGuardTest, DoesNothing)
     EXPECT_TRUE(view.log.empty()) << view.log.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(, SaveResetGuardTest, ::testing::Values(
-    GuardCase{"SaveWithoutTree", true, true, "Canyon"},
-    GuardCase{"SaveWithEmptyListText", true, false, ""},
-    GuardCase{"ResetWithoutTree", false, true, "Canyon"},
-    GuardCase{"ResetWithEmptyListText", false, false, ""}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(, SaveResetGuardTest,
+                         ::testing::Values(GuardCase{"SaveWithoutTree", true, true, "Canyon"},
+                                           GuardCase{"SaveWithEmptyListText", true, false, ""},
+                                           GuardCase{"ResetWithoutTree", false, true, "Canyon"},
+                                           GuardCase{"ResetWithEmptyListText", false, false, ""}),
+                         CaseName{});
 
 TEST_F(SaveTest, ResetDropsUnsavedChanges)
 {

@@ -90,10 +90,10 @@ TEST_P(SlotGuardTest, CommandDoesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(, SlotGuardTest,
-    ::testing::Combine(::testing::Values(Situation::NoTree, Situation::RootSelected, Situation::NothingSelected,
-                                         Situation::FocusRefused),
-                       ::testing::ValuesIn(SlotCommands)),
-    GuardCaseName);
+                         ::testing::Combine(::testing::Values(Situation::NoTree, Situation::RootSelected,
+                                                              Situation::NothingSelected, Situation::FocusRefused),
+                                            ::testing::ValuesIn(SlotCommands)),
+                         GuardCaseName);
 
 TEST_F(SlotCommandsTest, KindOutsideTheTreeOrTheTableDoesNothing)
 {
@@ -116,8 +116,8 @@ TEST_F(SlotCommandsTest, KindsCountCopsInAndOut)
         const char* count;
     };
     const Step steps[] = {
-        {2, 2, "Count cops: 2"},           // "3" into the empty slot
-        {4, 4, "Count cops: 2"},           // "5" over it
+        {2, 2, "Count cops: 2"},      // "3" into the empty slot
+        {4, 4, "Count cops: 2"},      // "5" over it
         {6, NoCop, "Count cops: 1"},  // "0" takes it out
         {6, NoCop, "Count cops: 1"},  // and again changes nothing
     };
@@ -141,7 +141,8 @@ TEST_F(SlotCommandsTest, CycleWalksThroughEveryKindAndBackToNone)
         SCOPED_TRACE(n);
         commands.Cycle();
         EXPECT_EQ(view.ChildKind(6), kinds[n]);
-        EXPECT_EQ(KindOfSlot(state, 6), kinds[n] == NoCop ? SlotContent::Empty() : Known(static_cast<std::size_t>(kinds[n])));
+        EXPECT_EQ(KindOfSlot(state, 6),
+                  kinds[n] == NoCop ? SlotContent::Empty() : Known(static_cast<std::size_t>(kinds[n])));
         EXPECT_EQ(CountLine(), counts[n]);
     }
 }

@@ -30,7 +30,12 @@ inline std::optional<CopKind> Button(int kind)
 // finds it beside the cases, which each test file keeps in its own unnamed namespace.
 namespace {
 template <class Case>
-    requires requires(const Case& c) { { c.name } -> std::convertible_to<const char*>; }
+requires requires(const Case& c)
+{
+    {
+        c.name
+        } -> std::convertible_to<const char*>;
+}
 void PrintTo(const Case& c, std::ostream* os)
 {
     *os << c.name;

@@ -45,8 +45,8 @@ std::vector<int> FakeView::ChildKinds() const
 
 void FakeView::ExpectScriptsUsed() const
 {
-    EXPECT_TRUE(answers.empty()) << answers.size() << " scripted answer(s) never asked for, first: "
-                                 << answers.front().text;
+    EXPECT_TRUE(answers.empty()) << answers.size()
+                                 << " scripted answer(s) never asked for, first: " << answers.front().text;
     EXPECT_TRUE(dialogs.empty()) << dialogs.size() << " scripted dialog(s) never shown";
 }
 

@@ -34,7 +34,7 @@ public:
     std::deque<std::optional<std::string>> dialogs;  // nullopt: Cancel; a text: OK with that folder
 
     std::vector<std::string> log;
-    std::vector<std::string> messages;  // "caption|text"
+    std::vector<std::string> messages;       // "caption|text"
     std::vector<std::string> dialogPresets;  // SelectedDir as each dialog opened
     std::string selectedDir;
     std::string status;

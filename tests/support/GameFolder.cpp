@@ -17,8 +17,7 @@ std::filesystem::path GameFolder::CopFile(const std::string& gameDir, const std:
     return gameDir + std::string(CopsSubPath) + fileName;
 }
 
-void GameFolder::WriteCops(const std::string& gameDir, const std::string& fileName,
-                           const std::vector<Cop>& cops) const
+void GameFolder::WriteCops(const std::string& gameDir, const std::string& fileName, const std::vector<Cop>& cops) const
 {
     const KindCode unknown{2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0};
     std::vector<RecordSpec> records;

@@ -77,9 +77,15 @@ TEST(CopTool, BadArgumentsAndMissingFiles)
         int status;
     };
     const Case cases[] = {
-        {"", 2}, {"show", 2}, {"show 15 " + missing, 2}, {"show -1 " + missing, 2}, {"show 1x " + missing, 2},
-        {"list 1 " + missing, 2}, {"show 1 " + missing + " extra", 2},
-        {"show 4 " + missing, 1}, {"resave 4 " + missing, 1},
+        {"", 2},
+        {"show", 2},
+        {"show 15 " + missing, 2},
+        {"show -1 " + missing, 2},
+        {"show 1x " + missing, 2},
+        {"list 1 " + missing, 2},
+        {"show 1 " + missing + " extra", 2},
+        {"show 4 " + missing, 1},
+        {"resave 4 " + missing, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

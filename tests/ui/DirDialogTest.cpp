@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -212,8 +212,8 @@ private Q_SLOTS:
                     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                         ++seen;
                         box->button(QMessageBox::Ok)->click();
-                    } else if (modal == &dialog
-                               && (!selected || dialog.CurrentFolder() == QDir::toNativeSeparators(game.path()))) {
+                    } else if (modal == &dialog &&
+                               (!selected || dialog.CurrentFolder() == QDir::toNativeSeparators(game.path()))) {
                         click(&dialog, "Button2");
                         return true;
                     }

@@ -159,8 +159,8 @@ private Q_SLOTS:
         QCOMPARE(editor_->slotPicture(1), 4);
         QCOMPARE(editor_->slotPicture(7), 0);
         QCOMPARE(editor_->slotPicture(2), NoCopImage);
-        QCOMPARE(editor_->infoLines(), (QStringList{"Location: Canyon (Corsica)", "Distance: 2400",
-                                                    "Count cops: 2", "Count_max cops: 24"}));
+        QCOMPARE(editor_->infoLines(),
+                 (QStringList{"Location: Canyon (Corsica)", "Distance: 2400", "Count cops: 2", "Count_max cops: 24"}));
     }
 
     void kindButtonsPutAndRemoveCops_data()
@@ -239,15 +239,17 @@ private Q_SLOTS:
 
     void commandsDoNothingBeforeATrackIsChosen()
     {
-        const auto boxes = answerBoxes([&] {
-            for (const char* button : {"SpeedButton4", "SpeedButton1", "SpeedButton6", "SpeedButton8",
-                                       "SpeedButton9", "BitBtnSave", "BitBtnReset"})
-                editor_->click(button);
-            editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_S));
-            editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_R));
-            auto* tree = editor_->find<QTreeWidget>("TreeView1");
-            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-        }, QMessageBox::No);
+        const auto boxes = answerBoxes(
+            [&] {
+                for (const char* button : {"SpeedButton4", "SpeedButton1", "SpeedButton6", "SpeedButton8",
+                                           "SpeedButton9", "BitBtnSave", "BitBtnReset"})
+                    editor_->click(button);
+                editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_S));
+                editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_R));
+                auto* tree = editor_->find<QTreeWidget>("TreeView1");
+                QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+            },
+            QMessageBox::No);
         QCOMPARE(boxes.size(), 0u);
         QVERIFY(editor_->form().TreeIsEmpty());
         QCOMPARE(editor_->find<QPlainTextEdit>("Memo1")->toPlainText(), QString());
@@ -272,7 +274,8 @@ private Q_SLOTS:
         const auto boxes = answerBoxes([&] { editor_->chooseTrack(Monaco5); }, QMessageBox::Yes);
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].title, QStringLiteral("Tesslar"));
-        QVERIFY(boxes[0].text.startsWith(QStringLiteral("Файл: '") + QString::fromStdString(game_->trackPath(Monaco5))));
+        QVERIFY(
+            boxes[0].text.startsWith(QStringLiteral("Файл: '") + QString::fromStdString(game_->trackPath(Monaco5))));
         auto* root = editor_->find<QTreeWidget>("TreeView1")->topLevelItem(0);
         QCOMPARE(root->text(0), QStringLiteral("Monte Carlo 5 (Monaco)"));
         QCOMPARE(root->childCount(), 16);
@@ -312,11 +315,13 @@ private Q_SLOTS:
         auto* tree = editor_->find<QTreeWidget>("TreeView1");
         // Every load rebuilds the tree from the file it read: one reset of the tree's model.
         QSignalSpy loads(tree->model(), &QAbstractItemModel::modelReset);
-        const auto boxes = answerBoxes([&] {
-            editor_->chooseTrack(Canyon);
-            editor_->chooseTrack(Canyon);
-            editor_->chooseTrack(Alps);
-        }, QMessageBox::No);
+        const auto boxes = answerBoxes(
+            [&] {
+                editor_->chooseTrack(Canyon);
+                editor_->chooseTrack(Canyon);
+                editor_->chooseTrack(Alps);
+            },
+            QMessageBox::No);
         QCOMPARE(boxes.size(), 0u);
         QCOMPARE(loads.size(), 3);
         QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Alps"));
@@ -326,11 +331,13 @@ private Q_SLOTS:
         auto* list = editor_->find<QComboBox>("ComboBox1");
         list->setFocus();
         list->lineEdit()->selectAll();
-        const auto typed = answerBoxes([&] {
-            QTest::keyClicks(list, QStringLiteral("Canyon"));
-            QTest::keyClick(list, Qt::Key_Return);
-            tree->setFocus();
-        }, QMessageBox::No);
+        const auto typed = answerBoxes(
+            [&] {
+                QTest::keyClicks(list, QStringLiteral("Canyon"));
+                QTest::keyClick(list, Qt::Key_Return);
+                tree->setFocus();
+            },
+            QMessageBox::No);
         QCOMPARE(typed.size(), 0u);
         QVERIFY(tree->hasFocus());
         QCOMPARE(loads.size(), 3 + 6);

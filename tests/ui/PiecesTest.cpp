@@ -39,14 +39,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Unable to write to tesslar.ini" << "Unable to write to tesslar.ini.";
-        QTest::newRow("full stop already") << "Done." << "Done.";
-        QTest::newRow("exclamation sorts below") << "File cannot open!" << "File cannot open!";
-        QTest::newRow("parenthesis sorts below") << "bad (x)" << "bad (x)";
-        QTest::newRow("slash sorts above") << "in /tmp/" << "in /tmp/.";
-        QTest::newRow("digit") << "error 3" << "error 3.";
-        QTest::newRow("cyrillic") << "не найден" << "не найден.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Unable to write to tesslar.ini"
+                                << "Unable to write to tesslar.ini.";
+        QTest::newRow("full stop already") << "Done."
+                                           << "Done.";
+        QTest::newRow("exclamation sorts below") << "File cannot open!"
+                                                 << "File cannot open!";
+        QTest::newRow("parenthesis sorts below") << "bad (x)"
+                                                 << "bad (x)";
+        QTest::newRow("slash sorts above") << "in /tmp/"
+                                           << "in /tmp/.";
+        QTest::newRow("digit") << "error 3"
+                               << "error 3.";
+        QTest::newRow("cyrillic") << "не найден"
+                                  << "не найден.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void errorTextGetsAFullStopAboveDot()

@@ -22,7 +22,9 @@
 
 using namespace tesslar;
 
-TestGame::TestGame() : dir_(folder_.MakeGame("game")) {}
+TestGame::TestGame() : dir_(folder_.MakeGame("game"))
+{
+}
 
 QString TestGame::path() const
 {

@@ -20,7 +20,6 @@
 #include "TrackState.h"
 #include "Unit1.h"
 
-
 // A game folder whose cop files are written byte by byte, not by the writer under test.
 class TestGame {
 public:
@@ -60,11 +59,11 @@ public:
     template <typename T>
     T* find(const char* name) const;
 
-    void chooseTrack(int index);          // from the list's drop-down, as a user picks it
-    void selectSlot(int index);           // a click on the tree's child node
+    void chooseTrack(int index);  // from the list's drop-down, as a user picks it
+    void selectSlot(int index);   // a click on the tree's child node
     void doubleClickSlot(int index);
     void click(const char* buttonName);
-    void keys(QKeySequence sequence);     // a shortcut typed in the window
+    void keys(QKeySequence sequence);  // a shortcut typed in the window
     QString slotText(int index) const;
     int slotCount() const;
     int slotPicture(int index) const;
