@@ -20,6 +20,19 @@ struct TreeNode {
     friend bool operator==(const TreeNode&, const TreeNode&) = default;
 };
 
+// The answers to "Save changes to ...?".
+enum class SaveAnswer { Save, Discard, Cancel };
+
+// What the window shows of the editing beyond the tree: its caption and the Edit menu.
+struct EditState {
+    std::string trackName;            // empty while no track is shown
+    bool readOnly = false;            // the shown track cannot be changed or saved
+    bool modified = false;            // there are unsaved changes
+    std::optional<std::string> undo;  // what Undo would take back, nullopt when nothing
+    std::optional<std::string> redo;
+    friend bool operator==(const EditState&, const EditState&) = default;
+};
+
 // What the commands need of the windows. Texts are UTF-8.
 class CommandView {
 public:
@@ -28,6 +41,7 @@ public:
     // A caption of nullopt shows the system's default caption.
     virtual bool AskYesNo(const std::string& text, const std::optional<std::string>& caption) = 0;
     virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
+    virtual SaveAnswer AskSaveChanges(const std::string& text, const std::string& caption) = 0;
 
     // The directory dialog, shown modally; true when closed with OK.
     virtual std::string DirDialogSelectedDir() const = 0;
@@ -44,6 +58,7 @@ public:
     virtual bool TreeIsEmpty() const = 0;
     virtual TreeNode TreeSelected() const = 0;
     virtual void TreeShowSlot(int child, const std::string& text, SlotContent content) = 0;
+    virtual void TreeSelectChild(int child) = 0;
     virtual void TreeSetFocus() = 0;
     virtual bool TreeHasFocus() const = 0;
     virtual void TreeRepaint() = 0;
@@ -53,6 +68,10 @@ public:
 
     virtual int TrackListSelectedIndex() const = 0;  // -1 when none
     virtual std::string TrackListText() const = 0;
+    // Selects the entry and shows its text; -1 selects none and empties the text.
+    virtual void TrackListShow(int index) = 0;
+
+    virtual void ShowEditState(const EditState& state) = 0;
 };
 
 }  // namespace tesslar

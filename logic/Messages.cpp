@@ -17,4 +17,29 @@ std::string RecordsDropped(std::int32_t records)
     return std::to_string(records) + " cop record(s) in this file cannot be shown and will be dropped by Save.";
 }
 
+std::string SaveChangesTo(std::string_view trackName)
+{
+    return "Save changes to " + std::string(trackName) + "?";
+}
+
+std::string PutInStep(std::string_view position)
+{
+    return "cop at " + std::string(position);
+}
+
+std::string TakeOutStep(std::string_view position)
+{
+    return "removal at " + std::string(position);
+}
+
+std::string CycleStep(std::string_view position)
+{
+    return "cycle at " + std::string(position);
+}
+
+std::string NudgeStep(std::string_view position)
+{
+    return "nudge at " + std::string(position);
+}
+
 }  // namespace tesslar::texts

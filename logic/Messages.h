@@ -15,5 +15,13 @@ inline constexpr std::string_view SettingsNotWritten = "Unable to write to tessl
 
 std::string TrackFileMissing(std::string_view path, std::string_view name);
 std::string RecordsDropped(std::int32_t records);
+std::string SaveChangesTo(std::string_view trackName);
+
+// What a step of the history did, for the Edit menu: "nudge at 700".
+std::string PutInStep(std::string_view position);
+std::string TakeOutStep(std::string_view position);
+std::string CycleStep(std::string_view position);
+std::string NudgeStep(std::string_view position);
+inline constexpr std::string_view ResetStep = "Reset";
 
 }  // namespace tesslar::texts

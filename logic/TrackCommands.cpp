@@ -1,6 +1,7 @@
 #include "TrackCommands.h"
 
 #include <string>
+#include <utility>
 
 #include "CopFile.h"
 #include "CopRecords.h"
@@ -10,13 +11,92 @@
 
 namespace tesslar {
 
+namespace {
+
+// Runs at the end of a scope, however it is left: errors from the settings file pass through.
+template <typename Action>
+class AtExit {
+public:
+    explicit AtExit(Action action) : action_(std::move(action)) {}
+    ~AtExit() { action_(); }
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
+
+private:
+    Action action_;
+};
+
+}  // namespace
+
 TrackCommands::TrackCommands(TrackState& state, GameDirectory& gameDir, CommandView& view)
-    : state_(state), gameDir_(gameDir), view_(view)
+    : state_(state), gameDir_(gameDir), view_(view), saved_(state)
 {
+}
+
+void TrackCommands::ChooseTrack(int selectedIndex)
+{
+    if (!MayDropChanges()) {
+        // The list goes back to the track that is still shown.
+        view_.TrackListShow(shownIndex_.value_or(-1));
+        return;
+    }
+    LoadTrack(selectedIndex);
+}
+
+void TrackCommands::SetDir()
+{
+    if (!MayDropChanges())
+        return;
+    // The tree is cleared whatever the user decides, and with it the history.
+    history_.Clear();
+    const AtExit show([this] { ShowEditState(); });
+    gameDir_.ChooseGameDir();
+}
+
+bool TrackCommands::MayExit()
+{
+    return MayDropChanges();
+}
+
+bool TrackCommands::MayDropChanges()
+{
+    if (!HasUnsavedChanges())
+        return true;
+    switch (view_.AskSaveChanges(texts::SaveChangesTo(state_.name), std::string(texts::MessageCaption))) {
+    case SaveAnswer::Save:
+        if (!SaveTrack())
+            return false;
+        saved_ = state_;
+        ShowEditState();
+        return true;
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool TrackCommands::HasUnsavedChanges() const
+{
+    if (view_.TreeIsEmpty() || IsReadOnlyTrack(state_.name))
+        return false;
+    return state_.count != saved_.count || state_.slots != saved_.slots;
 }
 
 void TrackCommands::LoadTrack(int selectedIndex)
 {
+    Load(selectedIndex, LoadKind::Choice);
+}
+
+void TrackCommands::Load(int selectedIndex, LoadKind kind)
+{
+    const AtExit show([this, wasShown = !view_.TreeIsEmpty()] {
+        // Asking for the game folder may have cleared the tree: nothing is shown, nothing can be undone.
+        if (wasShown && view_.TreeIsEmpty())
+            history_.Clear();
+        ShowEditState();
+    });
     if (!gameDir_.EnsureGameDir())
         return;
 
@@ -28,13 +108,27 @@ void TrackCommands::LoadTrack(int selectedIndex)
     Expected<LoadedTrack> loaded = ReadTrackFile(track);
     if (!loaded && !view_.AskYesNo(texts::TrackFileMissing(track.path, track.name), std::nullopt))
         return;
+
+    const TrackState before = state_;
     state_ = loaded ? loaded->state : EmptyCopyOf(track);
+    saved_ = state_;
+    if (entry)
+        shownIndex_ = selectedIndex;
+    if (kind == LoadKind::Reset)
+        history_.Record({std::string(texts::ResetStep), before, state_, std::nullopt});
+    else if (kind == LoadKind::Choice)
+        history_.Clear();
 
     BuildTree();
     RefreshView();
-    // The read-only track is never saved, so nothing of it is ever dropped.
-    if (loaded && loaded->report.notKept > 0 && !IsReadOnlyTrack(state_.name))
-        view_.ShowMessage(texts::RecordsDropped(loaded->report.notKept), std::string(texts::MessageCaption));
+    // The read-only track is never saved, so nothing of it is ever dropped. A reload of the same
+    // file tells it only when the figure has changed.
+    const std::int32_t dropped = loaded ? loaded->report.notKept : 0;
+    auto told = std::make_pair(state_.path, dropped);
+    const bool chosen = kind == LoadKind::Choice && entry;
+    if (dropped > 0 && !IsReadOnlyTrack(state_.name) && (chosen || toldDropped_ != told))
+        view_.ShowMessage(texts::RecordsDropped(dropped), std::string(texts::MessageCaption));
+    toldDropped_ = std::move(told);
 }
 
 void TrackCommands::BuildTree()
@@ -62,6 +156,20 @@ void TrackCommands::RefreshView()
 
 void TrackCommands::ApplyKind(TreeNode node, std::optional<CopKind> kind)
 {
+    ChangeKind(node, kind, false);
+}
+
+void TrackCommands::Cycle()
+{
+    if (view_.TreeIsEmpty())
+        return;
+    const TreeNode node = view_.TreeSelected();
+    if (const std::optional<std::size_t> slot = SlotOf(node))
+        ChangeKind(node, NextInCycle(KindOfSlot(state_, *slot)), true);
+}
+
+void TrackCommands::ChangeKind(TreeNode node, std::optional<CopKind> kind, bool cycling)
+{
     if (IsReadOnlyTrack(state_.name) || view_.TreeIsEmpty())
         return;
     view_.TreeSetFocus();
@@ -71,22 +179,18 @@ void TrackCommands::ApplyKind(TreeNode node, std::optional<CopKind> kind)
     if (!slot)
         return;
 
+    const TrackState before = state_;
     if (kind)
         SetKind(state_, *slot, *kind);
     else
         RemoveCop(state_, *slot);
+    const std::string position = PositionText(state_.slots[*slot]);
+    Record(cycling ? texts::CycleStep(position)
+           : kind  ? texts::PutInStep(position)
+                   : texts::TakeOutStep(position),
+           before, *slot);
     RefreshView();
-}
-
-void TrackCommands::Cycle()
-{
-    if (view_.TreeIsEmpty())
-        return;
-    const TreeNode node = view_.TreeSelected();
-    const std::optional<std::size_t> slot = SlotOf(node);
-    if (!slot)
-        return;
-    ApplyKind(node, NextInCycle(KindOfSlot(state_, *slot)));
+    ShowEditState();
 }
 
 void TrackCommands::NudgeSlot(NudgeDirection direction)
@@ -102,15 +206,19 @@ void TrackCommands::NudgeSlot(NudgeDirection direction)
         return;
 
     // No read-only test: nudges are shown on every track, but only saved where saving is allowed.
-    if (Nudge(state_, *slot, direction))
-        RefreshView();
+    const TrackState before = state_;
+    if (!Nudge(state_, *slot, direction))
+        return;
+    Record(texts::NudgeStep(PositionText(before.slots[*slot])), before, *slot);
+    RefreshView();
+    ShowEditState();
 }
 
 void TrackCommands::Reset()
 {
     if (view_.TreeIsEmpty() || view_.TrackListText().empty())
         return;
-    LoadTrack(view_.TrackListSelectedIndex());
+    Load(view_.TrackListSelectedIndex(), LoadKind::Reset);
 }
 
 void TrackCommands::Save()
@@ -119,7 +227,7 @@ void TrackCommands::Save()
         return;
     // After a failed write the unsaved work stays on screen, so the user can fix the cause and try again.
     if (SaveTrack())
-        LoadTrack(view_.TrackListSelectedIndex());
+        Load(view_.TrackListSelectedIndex(), LoadKind::AfterSave);
 }
 
 bool TrackCommands::SaveTrack()
@@ -130,6 +238,53 @@ bool TrackCommands::SaveTrack()
         return true;
     view_.ShowMessage(std::string(texts::FileCannotOpen), std::string(texts::MessageCaption));
     return false;
+}
+
+void TrackCommands::Undo()
+{
+    if (view_.TreeIsEmpty() || !history_.NextUndo())
+        return;
+    const TrackStep& step = history_.Undo();
+    ApplyStep(step.before, step.slot);
+}
+
+void TrackCommands::Redo()
+{
+    if (view_.TreeIsEmpty() || !history_.NextRedo())
+        return;
+    const TrackStep& step = history_.Redo();
+    ApplyStep(step.after, step.slot);
+}
+
+void TrackCommands::ApplyStep(const TrackState& state, std::optional<std::size_t> slot)
+{
+    state_ = state;
+    RefreshView();
+    if (slot)
+        view_.TreeSelectChild(static_cast<int>(*slot));
+    ShowEditState();
+}
+
+void TrackCommands::Record(std::string what, const TrackState& before, std::size_t slot)
+{
+    // Putting a cop where the same one stands, or taking out none, changes nothing to undo.
+    if (state_ != before)
+        history_.Record({std::move(what), before, state_, slot});
+}
+
+void TrackCommands::ShowEditState()
+{
+    EditState shown;
+    if (!view_.TreeIsEmpty()) {
+        shown.trackName = state_.name;
+        shown.readOnly = IsReadOnlyTrack(state_.name);
+        shown.modified = HasUnsavedChanges();
+        if (const TrackStep* step = history_.NextUndo())
+            shown.undo = step->what;
+        if (const TrackStep* step = history_.NextRedo())
+            shown.redo = step->what;
+    }
+    view_.ShowEditState(shown);
 }
 
 std::optional<std::size_t> TrackCommands::SlotOf(TreeNode node) const

@@ -1,6 +1,7 @@
 #include "TrackListBox.h"
 
 #include <QLineEdit>
+#include <QWheelEvent>
 
 namespace tesslar {
 
@@ -10,6 +11,8 @@ TrackListBox::TrackListBox(QWidget* parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
     // Inline completion would change the text behind the user's back.
     setCompleter(nullptr);
+    // Not by the wheel: a notch while scrolling past would take the focus, then the track.
+    setFocusPolicy(Qt::StrongFocus);
     // Qt picks the item matching the typed text when editing finishes (Enter, or leaving the
     // field) and reports it as activated. Neither is a choice from the list here.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
@@ -23,6 +26,22 @@ TrackListBox::TrackListBox(QWidget* parent) : QComboBox(parent)
         typed_ = false;
         Q_EMIT Changed(SelectedIndex());
     });
+}
+
+void TrackListBox::Show(int index)
+{
+    typed_ = false;
+    setCurrentIndex(index);
+    // An entry that is already current keeps whatever was typed over it.
+    setEditText(index >= 0 ? itemText(index) : QString());
+}
+
+void TrackListBox::wheelEvent(QWheelEvent* event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 int TrackListBox::SelectedIndex() const

@@ -14,6 +14,12 @@ public:
     explicit TrackListBox(QWidget* parent = nullptr);
 
     int SelectedIndex() const;
+    // Selects the entry (none for -1) and shows its text, as if it had been chosen; raises nothing.
+    void Show(int index);
+
+protected:
+    // The wheel turns through the tracks only once the list has the focus.
+    void wheelEvent(QWheelEvent* event) override;
 
 Q_SIGNALS:
     void Changed(int selectedIndex);

@@ -17,4 +17,60 @@ inline QString Dedication()
     return QStringLiteral("Made for the track-modding community");
 }
 
+// The buttons' tooltips: what each does, and its key in the slot tree.
+inline QString RemoveTip()
+{
+    return QStringLiteral("Take the cop out of the selected slot \u2014 key 0");
+}
+inline QString KindTip(const char* colour, int button)
+{
+    return QStringLiteral("Put a %1 police car (%2) into the selected slot \u2014 key %2")
+        .arg(QString::fromLatin1(colour))
+        .arg(button);
+}
+inline QString NudgeDownTip()
+{
+    return QStringLiteral("Move the selected slot's cop 5 units back \u2014 key -");
+}
+inline QString NudgeUpTip()
+{
+    return QStringLiteral("Move the selected slot's cop 5 units on \u2014 key +");
+}
+inline QString ResetTip()
+{
+    return QStringLiteral("Read the track's file again, dropping the changes not saved (Ctrl+R); Undo takes it back");
+}
+inline QString SaveTip()
+{
+    return QStringLiteral("Write the track's file (Ctrl+S)");
+}
+inline QString ExitTip()
+{
+    return QStringLiteral("Quit (Ctrl+X), asking first about changes not saved");
+}
+inline QString ReadOnlyTip(const QString& trackName)
+{
+    return QStringLiteral("%1 is read-only: its cops cannot be changed or saved").arg(trackName);
+}
+
+// The main window's caption: Qt puts the modified marker where [*] stands.
+inline QString MainCaption()
+{
+    return QStringLiteral("Tesslar[*]");
+}
+inline QString ReadOnlyCaption(const QString& trackName)
+{
+    return QStringLiteral("Tesslar \u2014 %1 (read-only)[*]").arg(trackName);
+}
+
+// The Edit menu's items, with what they would undo or redo.
+inline QString UndoCaption(const QString& what)
+{
+    return what.isEmpty() ? QStringLiteral(" &Undo") : QStringLiteral(" &Undo %1").arg(what);
+}
+inline QString RedoCaption(const QString& what)
+{
+    return what.isEmpty() ? QStringLiteral(" Re&do") : QStringLiteral(" Re&do %1").arg(what);
+}
+
 }  // namespace tesslar::uitexts

@@ -31,6 +31,8 @@ struct ButtonRow {
     const char* picture;
     bool bold;
     void (TFormTesslar::*click)();
+    QString tip;
+    bool edits;  // changes the track: disabled while the read-only track is shown
 };
 
 }  // namespace
@@ -39,7 +41,7 @@ TFormTesslar::TFormTesslar(TrackState& state, SettingsStore& settings, QWidget* 
     : QMainWindow(parent), gameDir_(*this, settings), commands_(state, gameDir_, *this)
 {
     setObjectName(QStringLiteral("FormTesslar"));
-    setWindowTitle(QStringLiteral("Tesslar"));
+    setWindowTitle(uitexts::MainCaption());
     setWindowIcon(Picture(QStringLiteral("app.svg")));
     // The window's fonts are 11 pixels high; the information panel's four lines fit only so.
     QFont font = this->font();
@@ -77,26 +79,36 @@ void TFormTesslar::createMenu()
     mainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(mainMenu1);
 
-    const auto addItem = [this](QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
+    const auto addItem = [this](QMenu* menu, const char* name, const char* caption, const QList<QKeySequence>& keys,
                                 void (TFormTesslar::*handler)()) {
         QAction* action = menu->addAction(QString::fromLatin1(caption));
         action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(key);
+        action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, handler);
+        return action;
     };
 
     QMenu* file1 = mainMenu1->addMenu(QStringLiteral(" &File "));
     file1->setObjectName(QStringLiteral("File1"));
-    addItem(file1, "SetDir1", " Set&Dir", QKeySequence(Qt::CTRL | Qt::Key_D), &TFormTesslar::SetDir1Click);
+    addItem(file1, "SetDir1", " Set&Dir", {QKeySequence(Qt::CTRL | Qt::Key_D)}, &TFormTesslar::SetDir1Click);
     file1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    addItem(file1, "Reset1", " &Reset", QKeySequence(Qt::CTRL | Qt::Key_R), &TFormTesslar::Reset1Click);
-    addItem(file1, "Save1", " &Save ", QKeySequence(Qt::CTRL | Qt::Key_S), &TFormTesslar::Save1Click);
+    addItem(file1, "Reset1", " &Reset", {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TFormTesslar::Reset1Click);
+    save1_ = addItem(file1, "Save1", " &Save ", {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TFormTesslar::Save1Click);
     file1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    addItem(file1, "Exit1", " &Exit", QKeySequence(Qt::CTRL | Qt::Key_X), &TFormTesslar::Exit1Click);
+    addItem(file1, "Exit1", " &Exit", {QKeySequence(Qt::CTRL | Qt::Key_X)}, &TFormTesslar::Exit1Click);
+
+    QMenu* edit1 = mainMenu1->addMenu(QStringLiteral(" &Edit "));
+    edit1->setObjectName(QStringLiteral("Edit1"));
+    undo1_ = addItem(edit1, "Undo1", " &Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TFormTesslar::Undo1Click);
+    redo1_ = addItem(edit1, "Redo1", " Re&do",
+                     {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+                     &TFormTesslar::Redo1Click);
+    undo1_->setEnabled(false);
+    redo1_->setEnabled(false);
 
     QMenu* help1 = mainMenu1->addMenu(QStringLiteral(" &Help"));
     help1->setObjectName(QStringLiteral("Help1"));
-    addItem(help1, "About1", " &About", QKeySequence(), &TFormTesslar::About1Click);
+    addItem(help1, "About1", " &About", {}, &TFormTesslar::About1Click);
 }
 
 void TFormTesslar::createToolBar()
@@ -149,6 +161,8 @@ void TFormTesslar::createSlotTree()
     treeView1_->setPalette(palette);
     // A double-click anywhere in the tree cycles the selected slot, not only on an item.
     treeView1_->viewport()->installEventFilter(this);
+    // The kind and nudge keys act on the selected slot.
+    treeView1_->installEventFilter(this);
 
     auto* layout = new QHBoxLayout(panel1_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -163,16 +177,88 @@ void TFormTesslar::createCommandPanel()
     panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel2->setGeometry(237, 10, 225, 278);
 
-    static const ButtonRow speedButtons[] = {
-        {"SpeedButton4", "0", {20, 8, 52, 38}, Grey, "nocop.svg", false, &TFormTesslar::SpeedButton4Click},
-        {"SpeedButton1", "1", {20, 46, 52, 37}, QColor(), "cop0.svg", false, &TFormTesslar::SpeedButton1Click},
-        {"SpeedButton2", "2", {20, 83, 52, 37}, Blue, "cop1.svg", false, &TFormTesslar::SpeedButton2Click},
-        {"SpeedButton3", "3", {20, 120, 52, 38}, Green, "cop2.svg", false, &TFormTesslar::SpeedButton3Click},
-        {"SpeedButton7", "4", {20, 158, 52, 37}, Teal, "cop3.svg", false, &TFormTesslar::SpeedButton7Click},
-        {"SpeedButton5", "5", {20, 195, 52, 37}, Maroon, "cop4.svg", false, &TFormTesslar::SpeedButton5Click},
-        {"SpeedButton6", "6", {20, 232, 52, 38}, Yellow, "cop5.svg", false, &TFormTesslar::SpeedButton6Click},
-        {"SpeedButton9", "-", {112, 176, 52, 37}, QColor(), "up.svg", true, &TFormTesslar::SpeedButton9Click},
-        {"SpeedButton8", "+", {112, 213, 52, 37}, QColor(), "down.svg", true, &TFormTesslar::SpeedButton8Click},
+    const ButtonRow speedButtons[] = {
+        {"SpeedButton4",
+         "0",
+         {20, 8, 52, 38},
+         Grey,
+         "nocop.svg",
+         false,
+         &TFormTesslar::SpeedButton4Click,
+         uitexts::RemoveTip(),
+         true},
+        {"SpeedButton1",
+         "1",
+         {20, 46, 52, 37},
+         QColor(),
+         "cop0.svg",
+         false,
+         &TFormTesslar::SpeedButton1Click,
+         uitexts::KindTip("black-and-white", 1),
+         true},
+        {"SpeedButton2",
+         "2",
+         {20, 83, 52, 37},
+         Blue,
+         "cop1.svg",
+         false,
+         &TFormTesslar::SpeedButton2Click,
+         uitexts::KindTip("blue", 2),
+         true},
+        {"SpeedButton3",
+         "3",
+         {20, 120, 52, 38},
+         Green,
+         "cop2.svg",
+         false,
+         &TFormTesslar::SpeedButton3Click,
+         uitexts::KindTip("green", 3),
+         true},
+        {"SpeedButton7",
+         "4",
+         {20, 158, 52, 37},
+         Teal,
+         "cop3.svg",
+         false,
+         &TFormTesslar::SpeedButton7Click,
+         uitexts::KindTip("light-blue", 4),
+         true},
+        {"SpeedButton5",
+         "5",
+         {20, 195, 52, 37},
+         Maroon,
+         "cop4.svg",
+         false,
+         &TFormTesslar::SpeedButton5Click,
+         uitexts::KindTip("red", 5),
+         true},
+        {"SpeedButton6",
+         "6",
+         {20, 232, 52, 38},
+         Yellow,
+         "cop5.svg",
+         false,
+         &TFormTesslar::SpeedButton6Click,
+         uitexts::KindTip("yellow", 6),
+         true},
+        {"SpeedButton9",
+         "-",
+         {112, 176, 52, 37},
+         QColor(),
+         "up.svg",
+         true,
+         &TFormTesslar::SpeedButton9Click,
+         uitexts::NudgeDownTip(),
+         false},
+        {"SpeedButton8",
+         "+",
+         {112, 213, 52, 37},
+         QColor(),
+         "down.svg",
+         true,
+         &TFormTesslar::SpeedButton8Click,
+         uitexts::NudgeUpTip(),
+         false},
     };
     for (const ButtonRow& row : speedButtons) {
         auto* button = new QToolButton(panel2);
@@ -187,13 +273,40 @@ void TFormTesslar::createCommandPanel()
         SetCaptionColour(button, QPalette::ButtonText, row.colour);
         if (row.bold)
             SetBold(button);
+        button->setToolTip(row.tip);
+        if (row.edits)
+            editButtons_.emplace_back(button, row.tip);
         connect(button, &QToolButton::clicked, this, row.click);
     }
 
-    static const ButtonRow bitmapButtons[] = {
-        {"BitBtnReset", "Reset", {111, 26, 85, 37}, Navy, "reset.svg", true, &TFormTesslar::Reset1Click},
-        {"BitBtnSave", "Save", {111, 72, 85, 37}, Green, "save.svg", true, &TFormTesslar::Save1Click},
-        {"BitBtnExit", "Exit  ", {111, 117, 85, 37}, Maroon, "exit.svg", true, &TFormTesslar::Exit1Click},
+    const ButtonRow bitmapButtons[] = {
+        {"BitBtnReset",
+         "Reset",
+         {111, 26, 85, 37},
+         Navy,
+         "reset.svg",
+         true,
+         &TFormTesslar::Reset1Click,
+         uitexts::ResetTip(),
+         false},
+        {"BitBtnSave",
+         "Save",
+         {111, 72, 85, 37},
+         Green,
+         "save.svg",
+         true,
+         &TFormTesslar::Save1Click,
+         uitexts::SaveTip(),
+         true},
+        {"BitBtnExit",
+         "Exit  ",
+         {111, 117, 85, 37},
+         Maroon,
+         "exit.svg",
+         true,
+         &TFormTesslar::Exit1Click,
+         uitexts::ExitTip(),
+         false},
     };
     for (const ButtonRow& row : bitmapButtons) {
         auto* button =
@@ -203,6 +316,9 @@ void TFormTesslar::createCommandPanel()
         button->setGeometry(row.place);
         SetCaptionColour(button, QPalette::ButtonText, row.colour);
         SetBold(button);
+        button->setToolTip(row.tip);
+        if (row.edits)
+            editButtons_.emplace_back(button, row.tip);
         connect(button, &QPushButton::clicked, this, row.click);
     }
 }

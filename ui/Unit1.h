@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
+
+#include <utility>
+#include <vector>
 
 #include "CommandView.h"
 #include "GameDirectory.h"
@@ -8,7 +12,9 @@
 #include "TrackCommands.h"
 #include "TrackState.h"
 
+class QAbstractButton;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QTreeWidget;
@@ -37,6 +43,7 @@ public:
     // CommandView
     bool AskYesNo(const std::string& text, const std::optional<std::string>& caption) override;
     void ShowMessage(const std::string& text, const std::string& caption) override;
+    tesslar::SaveAnswer AskSaveChanges(const std::string& text, const std::string& caption) override;
     std::string DirDialogSelectedDir() const override;
     void SetDirDialogSelectedDir(const std::string& dir) override;
     bool ExecDirDialog() override;
@@ -48,6 +55,7 @@ public:
     bool TreeIsEmpty() const override;
     tesslar::TreeNode TreeSelected() const override;
     void TreeShowSlot(int child, const std::string& text, tesslar::SlotContent content) override;
+    void TreeSelectChild(int child) override;
     void TreeSetFocus() override;
     bool TreeHasFocus() const override;
     void TreeRepaint() override;
@@ -55,10 +63,13 @@ public:
     void InfoAppendLine(const std::string& line) override;
     int TrackListSelectedIndex() const override;
     std::string TrackListText() const override;
+    void TrackListShow(int index) override;
+    void ShowEditState(const tesslar::EditState& state) override;
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     QMenu* createPopupMenu() override;
 
 private:
@@ -71,6 +82,8 @@ private:
     void setTabChain();
 
     static void setImage(QTreeWidgetItem* node, int image);
+    // The slot tree's own keys; true when the key was one of them.
+    bool treeKeyPress(const QKeyEvent* event);
 
     // Runs a handler's command inside the error guard.
     template <typename Command>
@@ -92,6 +105,8 @@ private:
     void Reset1Click();
     void Exit1Click();
     void SetDir1Click();
+    void Undo1Click();
+    void Redo1Click();
     void About1Click();
     void Label2Click();
 
@@ -104,6 +119,11 @@ private:
     QAction* label2Band_ = nullptr;  // a widget in a tool bar is shown and hidden through its action
     QTreeWidget* treeView1_ = nullptr;
     QPlainTextEdit* memo1_ = nullptr;
+    QAction* save1_ = nullptr;
+    QAction* undo1_ = nullptr;
+    QAction* redo1_ = nullptr;
+    // The controls that change the track, with their tooltips while they can.
+    std::vector<std::pair<QAbstractButton*, QString>> editButtons_;
     TFormSetDir* formSetDir_ = nullptr;
     TFormAbout* formAbout_ = nullptr;
 };

@@ -1,5 +1,6 @@
 // The main window's event handlers: each runs one command inside the error guard.
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,7 +45,42 @@ bool TFormTesslar::eventFilter(QObject* watched, QEvent* event)
         Label2Click();
     else if (treeView1_ && watched == treeView1_->viewport() && event->type() == QEvent::MouseButtonDblClick)
         TreeView1DblClick();
+    else if (watched == treeView1_ && event->type() == QEvent::KeyPress && treeKeyPress(static_cast<QKeyEvent*>(event)))
+        return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool TFormTesslar::treeKeyPress(const QKeyEvent* event)
+{
+    // Only on a slot, and without Ctrl or Alt, so that the menu's shortcuts and the tree's own
+    // search by typing stay as they are.
+    if (!TreeSelected().isChild() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    using Handler = void (TFormTesslar::*)();
+    static const std::pair<int, Handler> keys[] = {
+        {Qt::Key_0, &TFormTesslar::SpeedButton4Click},     {Qt::Key_1, &TFormTesslar::SpeedButton1Click},
+        {Qt::Key_2, &TFormTesslar::SpeedButton2Click},     {Qt::Key_3, &TFormTesslar::SpeedButton3Click},
+        {Qt::Key_4, &TFormTesslar::SpeedButton7Click},     {Qt::Key_5, &TFormTesslar::SpeedButton5Click},
+        {Qt::Key_6, &TFormTesslar::SpeedButton6Click},     {Qt::Key_Plus, &TFormTesslar::SpeedButton8Click},
+        {Qt::Key_Minus, &TFormTesslar::SpeedButton9Click}, {Qt::Key_Space, &TFormTesslar::TreeView1DblClick},
+    };
+    for (const auto& [key, handler] : keys) {
+        if (event->key() == key) {
+            (this->*handler)();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TFormTesslar::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = false;
+    guarded([this, &mayClose] { mayClose = commands_.MayExit(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
 }
 
 QMenu* TFormTesslar::createPopupMenu()
@@ -60,7 +96,7 @@ void TFormTesslar::FormActivate()
 
 void TFormTesslar::ComboBox1Change(int selectedIndex)
 {
-    guarded([this, selectedIndex] { commands_.LoadTrack(selectedIndex); });
+    guarded([this, selectedIndex] { commands_.ChooseTrack(selectedIndex); });
 }
 
 void TFormTesslar::TreeView1DblClick()
@@ -126,13 +162,26 @@ void TFormTesslar::Reset1Click()
 
 void TFormTesslar::Exit1Click()
 {
-    // At once: no question, no saving, no close events.
-    std::_Exit(0);
+    // At once once nothing unsaved stands in the way: no close events, no clean-up.
+    guarded([this] {
+        if (commands_.MayExit())
+            std::_Exit(0);
+    });
 }
 
 void TFormTesslar::SetDir1Click()
 {
-    guarded([this] { gameDir_.ChooseGameDir(); });
+    guarded([this] { commands_.SetDir(); });
+}
+
+void TFormTesslar::Undo1Click()
+{
+    guarded([this] { commands_.Undo(); });
+}
+
+void TFormTesslar::Redo1Click()
+{
+    guarded([this] { commands_.Redo(); });
 }
 
 void TFormTesslar::About1Click()

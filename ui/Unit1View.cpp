@@ -1,4 +1,6 @@
 // The main window's side of CommandView: what the commands see of the windows.
+#include <QAbstractButton>
+#include <QAction>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -7,6 +9,7 @@
 
 #include "Pictures.h"
 #include "TrackListBox.h"
+#include "UiTexts.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -33,6 +36,21 @@ void TFormTesslar::ShowMessage(const std::string& text, const std::string& capti
 {
     QMessageBox box(QMessageBox::NoIcon, fromUtf8(caption), fromUtf8(text), QMessageBox::Ok, this);
     box.exec();
+}
+
+SaveAnswer TFormTesslar::AskSaveChanges(const std::string& text, const std::string& caption)
+{
+    QMessageBox box(QMessageBox::Question, fromUtf8(caption), fromUtf8(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
 }
 
 std::string TFormTesslar::DirDialogSelectedDir() const
@@ -105,6 +123,15 @@ void TFormTesslar::TreeShowSlot(int child, const std::string& text, SlotContent 
     found->setText(0, fromUtf8(text));
 }
 
+void TFormTesslar::TreeSelectChild(int child)
+{
+    QTreeWidgetItem* root = treeView1_->topLevelItem(0);
+    if (QTreeWidgetItem* found = root ? root->child(child) : nullptr) {
+        treeView1_->setCurrentItem(found);
+        treeView1_->scrollToItem(found);
+    }
+}
+
 void TFormTesslar::setImage(QTreeWidgetItem* node, int image)
 {
     node->setData(0, ImageIndexRole, image);
@@ -145,4 +172,25 @@ int TFormTesslar::TrackListSelectedIndex() const
 std::string TFormTesslar::TrackListText() const
 {
     return comboBox1_->currentText().toStdString();
+}
+
+void TFormTesslar::TrackListShow(int index)
+{
+    comboBox1_->Show(index);
+}
+
+void TFormTesslar::ShowEditState(const EditState& state)
+{
+    const QString name = fromUtf8(state.trackName);
+    setWindowTitle(state.readOnly ? uitexts::ReadOnlyCaption(name) : uitexts::MainCaption());
+    setWindowModified(state.modified);
+    for (const auto& [button, tip] : editButtons_) {
+        button->setEnabled(!state.readOnly);
+        button->setToolTip(state.readOnly ? uitexts::ReadOnlyTip(name) : tip);
+    }
+    save1_->setEnabled(!state.readOnly);
+    undo1_->setEnabled(state.undo.has_value());
+    undo1_->setText(uitexts::UndoCaption(fromUtf8(state.undo.value_or(std::string()))));
+    redo1_->setEnabled(state.redo.has_value());
+    redo1_->setText(uitexts::RedoCaption(fromUtf8(state.redo.value_or(std::string()))));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Messages.h"
+#include "TrackCatalogue.h"
 
 namespace tesslar::test {
 
@@ -48,6 +49,7 @@ void FakeView::ExpectScriptsUsed() const
     EXPECT_TRUE(answers.empty()) << answers.size()
                                  << " scripted answer(s) never asked for, first: " << answers.front().text;
     EXPECT_TRUE(dialogs.empty()) << dialogs.size() << " scripted dialog(s) never shown";
+    EXPECT_TRUE(saveAnswers.empty()) << saveAnswers.size() << " scripted save question(s) never asked";
 }
 
 bool FakeView::AskYesNo(const std::string& text, const std::optional<std::string>& caption)
@@ -68,6 +70,18 @@ void FakeView::ShowMessage(const std::string& text, const std::string& caption)
 {
     log.push_back("Message:" + text);
     messages.push_back(caption + "|" + text);
+}
+
+SaveAnswer FakeView::AskSaveChanges(const std::string& text, const std::string& caption)
+{
+    log.push_back("AskSave:" + caption + "|" + text);
+    if (saveAnswers.empty()) {
+        ADD_FAILURE() << "unscripted save question: " << text;
+        return SaveAnswer::Cancel;
+    }
+    const SaveAnswer answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
 }
 
 void FakeView::SetDirDialogSelectedDir(const std::string& dir)
@@ -137,6 +151,20 @@ void FakeView::TreeShowSlot(int child, const std::string& text, SlotContent cont
         return;
     }
     children[static_cast<std::size_t>(child)] = {text, content};
+}
+
+void FakeView::TreeSelectChild(int child)
+{
+    log.push_back("Select:" + std::to_string(child));
+    selection = TreeNode::Child(child);
+}
+
+void FakeView::TrackListShow(int index)
+{
+    log.push_back("ListShow:" + std::to_string(index));
+    const TrackEntry* entry = LookupTrack(index);
+    listIndex = entry ? index : -1;
+    listText = entry ? std::string(entry->label) : std::string();
 }
 
 void FakeView::TreeSetFocus()

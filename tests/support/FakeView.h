@@ -32,6 +32,7 @@ public:
     // Scripts: a question or dialog that comes without one fails the test.
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> dialogs;  // nullopt: Cancel; a text: OK with that folder
+    std::deque<SaveAnswer> saveAnswers;              // for "Save changes to ...?"
 
     std::vector<std::string> log;
     std::vector<std::string> messages;       // "caption|text"
@@ -49,6 +50,7 @@ public:
     std::optional<TreeNode> selectOnFocus;  // what the tree selects when it takes the focus
 
     std::vector<std::string> info;
+    EditState edit;
     int listIndex = -1;
     std::string listText;
 
@@ -61,6 +63,7 @@ public:
 
     bool AskYesNo(const std::string& text, const std::optional<std::string>& caption) override;
     void ShowMessage(const std::string& text, const std::string& caption) override;
+    SaveAnswer AskSaveChanges(const std::string& text, const std::string& caption) override;
     std::string DirDialogSelectedDir() const override { return selectedDir; }
     void SetDirDialogSelectedDir(const std::string& dir) override;
     bool ExecDirDialog() override;
@@ -73,6 +76,7 @@ public:
     bool TreeIsEmpty() const override { return !hasRoot; }
     TreeNode TreeSelected() const override { return selection; }
     void TreeShowSlot(int child, const std::string& text, SlotContent content) override;
+    void TreeSelectChild(int child) override;
     void TreeSetFocus() override;
     bool TreeHasFocus() const override { return focus; }
     void TreeRepaint() override { log.push_back("Repaint"); }
@@ -82,6 +86,8 @@ public:
 
     int TrackListSelectedIndex() const override { return listIndex; }
     std::string TrackListText() const override { return listText; }
+    void TrackListShow(int index) override;
+    void ShowEditState(const EditState& state) override { edit = state; }
 };
 
 class MemorySettings : public SettingsStore {

@@ -119,7 +119,7 @@ private Q_SLOTS:
 
     void startsWithNothingChosen()
     {
-        QCOMPARE(editor_->form().windowTitle(), QStringLiteral("Tesslar"));
+        QCOMPARE(editor_->caption(), QStringLiteral("Tesslar"));
         auto* list = editor_->find<QComboBox>("ComboBox1");
         QCOMPARE(list->count(), static_cast<int>(TrackCount));
         QCOMPARE(list->itemText(4), QStringLiteral("Canyon"));
@@ -416,7 +416,7 @@ private Q_SLOTS:
         QTRY_VERIFY(label2->isVisible());
     }
 
-    void exitEndsAtOnceWithoutSaving_data()
+    void exitWithNothingUnsavedEndsAtOnce_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("button") << "button";
@@ -424,12 +424,11 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+X while typing a track name") << "list";
     }
 
-    void exitEndsAtOnceWithoutSaving()
+    void exitWithNothingUnsavedEndsAtOnce()
     {
         QFETCH(QString, how);
         editor_->chooseTrack(Canyon);
         editor_->selectSlot(2);
-        editor_->click("SpeedButton1");
         auto* list = editor_->find<QComboBox>("ComboBox1");
         if (how == "list") {
             list->setFocus();

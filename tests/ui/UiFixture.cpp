@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <chrono>
 
@@ -163,6 +164,11 @@ int Editor::slotPicture(int index) const
 QStringList Editor::infoLines() const
 {
     return find<QPlainTextEdit>("Memo1")->toPlainText().split(QLatin1Char('\n'));
+}
+
+QString Editor::caption() const
+{
+    return form_->windowHandle() ? form_->windowHandle()->title() : QString();
 }
 
 QString Editor::statusText() const

@@ -69,6 +69,7 @@ public:
     int slotPicture(int index) const;
     QStringList infoLines() const;
     QString statusText() const;
+    QString caption() const;  // as the window manager shows it, with the modified marker
 
     tesslar::TrackState state;
 
