@@ -11,7 +11,7 @@ namespace tesslar {
 
 // One change of the loaded track, as Undo takes it back and Redo makes it again.
 struct TrackStep {
-    std::string what;                 // "nudge at 700", shown in the Edit menu
+    std::string what;  // "nudge at 700", shown in the Edit menu
     TrackState before;
     TrackState after;
     std::optional<std::size_t> slot;  // the slot it changed, selected when it is undone or redone

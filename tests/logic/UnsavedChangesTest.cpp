@@ -92,8 +92,8 @@ protected:
 
     std::size_t SaveQuestions() const
     {
-        return static_cast<std::size_t>(std::count(view.log.begin(), view.log.end(),
-                                                   "AskSave:Message|Save changes to Canyon (Corsica)?"));
+        return static_cast<std::size_t>(
+            std::count(view.log.begin(), view.log.end(), "AskSave:Message|Save changes to Canyon (Corsica)?"));
     }
 };
 
@@ -209,7 +209,11 @@ TEST_F(UnsavedChangesTest, UndoAndRedoWalkThroughEveryKindOfChange)
         {[&] { commands.NudgeSlot(NudgeDirection::Up); }, "nudge at 200", 1},
         {[&] { commands.ApplyKind(TreeNode::Child(3), CopKind::Red); }, "cop at 400", 3},
         {[&] { commands.ApplyKind(TreeNode::Child(2), std::nullopt); }, "removal at 300", 2},
-        {[&] { view.selection = TreeNode::Child(5); commands.Cycle(); }, "cycle at 600", 5},
+        {[&] {
+             view.selection = TreeNode::Child(5);
+             commands.Cycle();
+         },
+         "cycle at 600", 5},
     };
     std::vector<TrackState> states{state};
     for (const Step& step : steps) {

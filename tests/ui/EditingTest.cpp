@@ -1,0 +1,220 @@
+// The main window's keys, questions before dropping work, undo and redo, and the read-only track.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+#include <memory>
+
+#include "Pictures.h"
+#include "StartUp.h"
+#include "UiFixture.h"
+#include "Unit1.h"
+
+namespace {
+
+constexpr int Alps = 0;
+constexpr int Autobahn = 2;
+constexpr int Canyon = 4;
+
+const char* const EditButtons[] = {"SpeedButton4", "SpeedButton1", "SpeedButton2", "SpeedButton3",
+                                   "SpeedButton7", "SpeedButton5", "SpeedButton6", "BitBtnSave"};
+
+}  // namespace
+
+class EditingTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestGame> game_;
+    std::unique_ptr<ConfigHome> config_;
+    std::unique_ptr<Editor> editor_;
+
+    QTreeWidget* tree() const { return editor_->find<QTreeWidget>("TreeView1"); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(tree(), key, modifiers); }
+
+private Q_SLOTS:
+    void initTestCase() { tesslar::SetApplicationTitle(); }
+
+    void init()
+    {
+        game_ = std::make_unique<TestGame>();
+        game_->writeTrack(Canyon, {{1, 4}, {7, 0}});
+        game_->writeTrack(Alps, {{0, 1}});
+        game_->writeTrack(Autobahn, {{3, 2}});
+        config_ = std::make_unique<ConfigHome>();
+        config_->setDirName(game_->path());
+        editor_ = std::make_unique<Editor>();
+        editor_->chooseTrack(Canyon);
+        editor_->selectSlot(2);
+    }
+
+    void cleanup()
+    {
+        editor_.reset();
+        config_.reset();
+        game_.reset();
+    }
+
+    void keysInTheTreeActAsTheButtons()
+    {
+        press(Qt::Key_3);
+        QCOMPARE(editor_->slotPicture(2), 2);
+        press(Qt::Key_5, Qt::KeypadModifier);
+        QCOMPARE(editor_->slotPicture(2), 4);
+        press(Qt::Key_Plus);
+        press(Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(editor_->slotText(2), QStringLiteral("310"));
+        press(Qt::Key_Minus);
+        QCOMPARE(editor_->slotText(2), QStringLiteral("305"));
+        press(Qt::Key_Space);  // cycles on from red to yellow
+        QCOMPARE(editor_->slotPicture(2), 5);
+        press(Qt::Key_0);
+        QCOMPARE(editor_->slotPicture(2), tesslar::NoCopImage);
+        QCOMPARE(editor_->infoLines().value(2), QStringLiteral("Count cops: 2"));
+        // Any other key keeps the tree's search by a node's first characters.
+        press(Qt::Key_9);
+        QCOMPARE(tree()->currentItem()->text(0), QStringLiteral("900"));
+    }
+
+    void everyButtonSaysWhatItDoesAndItsKey()
+    {
+        auto* green = editor_->find<QAbstractButton>("SpeedButton3");
+        QCOMPARE(green->toolTip(),
+                 QStringLiteral("Put a green police car (3) into the selected slot \u2014 key 3"));
+        for (const char* name : {"SpeedButton4", "SpeedButton9", "SpeedButton8", "BitBtnReset", "BitBtnSave", "BitBtnExit"})
+            QVERIFY2(!editor_->find<QAbstractButton>(name)->toolTip().isEmpty(), name);
+    }
+
+    void theCaptionMarksUnsavedChanges()
+    {
+        QCOMPARE(editor_->caption(), QStringLiteral("Tesslar"));
+        editor_->click("SpeedButton3");
+        QCOMPARE(editor_->caption(), QStringLiteral("Tesslar*"));
+        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(editor_->caption(), QStringLiteral("Tesslar"));
+    }
+
+    void undoAndRedoFromTheMenuAndTheKeys()
+    {
+        auto* undo = editor_->find<QAction>("Undo1");
+        auto* redo = editor_->find<QAction>("Redo1");
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        editor_->click("SpeedButton8");
+        QCOMPARE(editor_->slotText(2), QStringLiteral("305"));
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->text(), QStringLiteral(" &Undo nudge at 300"));
+
+        editor_->selectSlot(5);
+        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(editor_->slotText(2), QStringLiteral("300"));
+        QCOMPARE(tree()->currentItem()->text(0), QStringLiteral("300"));  // the changed slot is selected
+        QCOMPARE(editor_->caption(), QStringLiteral("Tesslar"));
+        QCOMPARE(redo->text(), QStringLiteral(" Re&do nudge at 300"));
+        QVERIFY(!undo->isEnabled());
+
+        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(editor_->slotText(2), QStringLiteral("305"));
+        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        editor_->keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        QCOMPARE(editor_->slotText(2), QStringLiteral("305"));
+    }
+
+    void theReadOnlyTrackShowsItsButtonsDisabled()
+    {
+        editor_->chooseTrack(Autobahn);
+        QCOMPARE(editor_->caption(), QStringLiteral("Tesslar \u2014 Autobahn (read-only)"));
+        for (const char* name : EditButtons) {
+            auto* button = editor_->find<QAbstractButton>(name);
+            QVERIFY2(!button->isEnabled(), name);
+            QVERIFY2(button->toolTip().contains(QStringLiteral("read-only")), name);
+        }
+        QVERIFY(!editor_->find<QAction>("Save1")->isEnabled());
+        // Nudges still move positions on screen.
+        editor_->selectSlot(3);
+        editor_->click("SpeedButton8");
+        QCOMPARE(editor_->slotText(3), QStringLiteral("405"));
+
+        editor_->chooseTrack(Canyon);
+        QCOMPARE(editor_->caption(), QStringLiteral("Tesslar"));
+        for (const char* name : EditButtons)
+            QVERIFY2(editor_->find<QAbstractButton>(name)->isEnabled(), name);
+    }
+
+    void cancelKeepsTheWorkAndTheListShowsTheLoadedTrack_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("another track from the list") << false;
+        QTest::newRow("a letter typed into the list") << true;
+    }
+
+    void cancelKeepsTheWorkAndTheListShowsTheLoadedTrack()
+    {
+        QFETCH(bool, typed);
+        editor_->click("SpeedButton3");
+        auto* list = editor_->find<QComboBox>("ComboBox1");
+        const auto boxes = answerBoxes(
+            [&] {
+                if (typed) {
+                    list->setFocus();
+                    QTest::keyClick(list->lineEdit(), Qt::Key_X);
+                } else {
+                    editor_->chooseTrack(Alps);
+                }
+            },
+            QMessageBox::Cancel);
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].title, QStringLiteral("Message"));
+        QCOMPARE(boxes[0].text, QStringLiteral("Save changes to Canyon (Corsica)?"));
+        QCOMPARE(list->currentText(), QStringLiteral("Canyon"));
+        QCOMPARE(list->currentIndex(), Canyon);
+        QCOMPARE(tree()->topLevelItem(0)->text(0), QStringLiteral("Canyon (Corsica)"));
+        QCOMPARE(editor_->slotPicture(2), 2);
+        QCOMPARE(editor_->caption(), QStringLiteral("Tesslar*"));
+    }
+
+    void theWheelTurnsTheListOnlyWithTheFocus()
+    {
+        auto* list = editor_->find<QComboBox>("ComboBox1");
+        const auto turn = [list] {
+            const QPointF at = list->rect().center();
+            QWheelEvent wheel(at, list->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(list, &wheel);
+        };
+        game_->writeTrack(Canyon + 1, {});
+        tree()->setFocus();
+        turn();
+        QCOMPARE(list->currentIndex(), Canyon);
+        QCOMPARE(tree()->topLevelItem(0)->text(0), QStringLiteral("Canyon (Corsica)"));
+
+        list->setFocus();
+        QVERIFY(list->hasFocus());
+        turn();
+        QCOMPARE(list->currentIndex(), Canyon + 1);
+        QCOMPARE(tree()->topLevelItem(0)->text(0), QStringLiteral("Coastal (Cote d`Azur)"));
+    }
+
+    void closingWithChangesAsksAndCancelKeepsTheWindow()
+    {
+        editor_->click("SpeedButton3");
+        bool closed = true;
+        const auto boxes = answerBoxes([&] { closed = editor_->form().close(); }, QMessageBox::Cancel);
+        QCOMPARE(boxes.size(), 1u);
+        QVERIFY(!closed);
+        QVERIFY(editor_->form().isVisible());
+
+        const auto again = answerBoxes([&] { closed = editor_->form().close(); }, QMessageBox::Save);
+        QCOMPARE(again.size(), 1u);
+        QVERIFY(closed);
+        QCOMPARE(tesslar::ImageIndexOf(KindOfSlot(game_->readTrack(Canyon), 2)), 2);
+    }
+};
+
+QTEST_MAIN(EditingTest)
+#include "EditingTest.moc"
