@@ -49,10 +49,15 @@ bench: deps
 
 # A Debian package, made by CPack in its own folder and checked before use:
 # apt-get install ./build-pkg/tesslar_*.deb
-# Built with the optimisation the tests run under; CPack strips the debug information.
+# Built with the optimisation the tests run under and all of Debian's hardening flags;
+# CPack strips the debug information.
 .PHONY: package
-package: deps
-	cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSLAR_BUILD_TESTS=OFF
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package:
+	@scripts/install-deps.sh package
+	cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSLAR_BUILD_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 	cmake --build build-pkg -j2
 	rm -f build-pkg/tesslar_*.deb
 	cd build-pkg && cpack

@@ -21,7 +21,7 @@ else()
   set(CPACK_GENERATOR DEB)
 endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads the SVG readers of the pictures as plugins, which no linked library names.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package that cpack made in a build folder: the files it installs, exactly
-# those of installed-files.txt with their modes, and the control fields an install relies on.
+# those of installed-files.txt with their modes, the control fields an install relies on, the
+# version its changelog and AppStream data name, and what appstreamcli and lintian say of it.
 # Usage: packaging/check-deb.sh BUILD_DIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,5 +37,22 @@ depends=$(field Depends)
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
   [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] || fail "Depends lacks $package: $depends"
 done
+
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+dpkg-deb -x "$deb" "$tree"
+logged=$(zcat "$tree/usr/share/doc/tesslar/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$logged" = "$version" ] || fail "packaging/changelog's latest entry is $logged, the project is $version"
+released=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$tree"/usr/share/metainfo/*.xml | head -n 1)
+[ "$released" = "$version" ] || fail "the AppStream data's latest release is '$released', the project is $version"
+
+# Strict: information-level findings fail as well.
+appstreamcli validate-tree --no-net --strict "$tree" || fail "appstreamcli validate-tree"
+
+# Errors and warnings fail. Two information tags are expected and stay:
+# binary-has-unneeded-section .comment: CPack's strip keeps the compiler's version note.
+# hardening-no-fortify-functions on tesslar-cop: it is built with _FORTIFY_SOURCE, but none of
+# its calls has a size known when compiling, so none becomes a checked one.
+lintian --fail-on error,warning --display-info "$deb" || fail "lintian"
 
 [ "$failures" -eq 0 ] && echo "$deb checked" || exit 1

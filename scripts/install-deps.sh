@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the editor need, when any is missing.
+# Usage: scripts/install-deps.sh [package]
+# "package" adds the checkers that only `make package` runs on its result.
 set -euo pipefail
 
 packages=(
@@ -7,8 +9,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick xdotool desktop-file-utils dpkg-dev file
+  xvfb xauth imagemagick xdotool desktop-file-utils dpkg-dev file groff-base
 )
+case ${1:-} in
+  "") ;;
+  package) packages+=(lintian appstream) ;;
+  *) echo "Usage: $0 [package]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a user gets: the listed files and no
-# others, a valid menu entry whose icon is the window's own picture, and the programs' answers
-# to their arguments.
+# others, a valid menu entry whose icon is the window's own picture, the programs' answers to
+# their arguments, and man pages that say what the programs' --help says.
 # Usage: check_install.sh BUILD_DIR SOURCE_DIR SCRATCH_DIR VERSION
 set -uo pipefail
 build=$1 source=$2 scratch=$3 version=$4
@@ -50,6 +50,26 @@ for c in "${cases[@]}"; do
   if [ -n "$err" ]; then
     grep -qxF -- "$err" "$scratch/err" || fail "$program $args: stderr '$(cat "$scratch/err")', expected a line '$err'"
   fi
+done
+
+# A man page's SYNOPSIS is its program's usage word for word, and the page names the same
+# long options as --help, each described in OPTIONS. Spacing is not compared.
+section() { awk -v name="$1" '$0 == name { on = 1; next } /^[^ ]/ { on = 0 } on'; }
+words() { tr -s ' \n' '  ' | sed 's/^ //; s/ $//'; }
+long_options() { grep -oE -- '--[a-z][a-z-]*' | sort -u; }
+for program in tesslar tesslar-cop; do
+  page=$prefix/share/man/man1/$program.1.gz
+  help=$("$prefix/bin/$program" --help)
+  # Plain text, one line per paragraph, so that nothing is broken or hyphenated.
+  text=$(zcat "$page" | groff -man -Tascii -P-cbou -rLL=1000n) || { fail "$page cannot be read"; continue; }
+  usage=$(awk '/^Usage: / { on = 1; sub(/^Usage: /, ""); print; next } on && /^ / { print; next } { on = 0 }' <<<"$help")
+  [ "$(section SYNOPSIS <<<"$text" | words)" = "$(words <<<"$usage")" ] \
+    || fail "$program.1's SYNOPSIS is not the usage of --help: $(section SYNOPSIS <<<"$text" | words)"
+  [ "$(long_options <<<"$text")" = "$(long_options <<<"$help")" ] \
+    || fail "$program.1 names the options $(long_options <<<"$text" | words); --help names $(long_options <<<"$help" | words)"
+  for option in $(long_options <<<"$help"); do
+    section OPTIONS <<<"$text" | grep -qE -- "^ +$option( |\$)" || fail "$program.1's OPTIONS does not describe $option"
+  done
 done
 
 [ "$failures" -eq 0 ] && echo "installed tree checked" || exit 1
