@@ -10,7 +10,9 @@ void SetCaptionColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
     if (!colour.isValid())
         return;
     QPalette palette = widget->palette();
-    palette.setColor(role, colour);
+    // A disabled control keeps the style's greyed text, so that it looks disabled.
+    palette.setColor(QPalette::Active, role, colour);
+    palette.setColor(QPalette::Inactive, role, colour);
     widget->setPalette(palette);
 }
 
