@@ -1,18 +1,19 @@
 # The two commands a newcomer types: `make run` and `make test`.
-.PHONY: all deps configure build test run format
+.PHONY: all configure build test run demo format screenshot
 
 all: build
 
-deps:
-	@scripts/install-deps.sh
-
-configure: deps
+configure:
+	@scripts/install-deps.sh run
 	cmake --preset default
 
 build: configure
 	cmake --build --preset default
 
-test: build
+test:
+	@scripts/install-deps.sh test
+	cmake --preset default
+	cmake --build --preset default
 	ctest --preset default
 
 # Lays every C++ source out by .clang-format; `make test` fails where one is not.
@@ -20,31 +21,54 @@ format:
 	@scripts/format.sh
 
 # The editor on a demo game folder written by our own tool, with a settings file of its own,
-# so the user's tesslar.ini is never touched. Each run writes the demo tracks afresh.
+# so the user's tesslar.ini is never touched. Only the editor and the demo writer are built, and
+# the folder and its settings are written only when missing: what the user did there stays.
+# `make demo` writes both afresh.
 DEMO_GAME := $(CURDIR)/build/demo-game
 RUN_CONFIG := $(CURDIR)/build/run-config
 
 # The paths reach the shell through the environment, so no character in them needs quoting there.
-run: export TESSLAR_DEMO_GAME = $(DEMO_GAME)
-run: export TESSLAR_RUN_CONFIG = $(RUN_CONFIG)
-run: build
+run demo: export TESSLAR_DEMO_GAME = $(DEMO_GAME)
+run demo: export TESSLAR_RUN_CONFIG = $(RUN_CONFIG)
+run:
+	@scripts/install-deps.sh run
+	cmake --preset default
+	cmake --build --preset default --target tesslar tesslar-demo
+	@[ -d "$$TESSLAR_DEMO_GAME" ] || build/tools/tesslar-demo "$$TESSLAR_DEMO_GAME"
+	@[ -f "$$TESSLAR_RUN_CONFIG/tesslar.ini" ] || scripts/write-settings.sh "$$TESSLAR_RUN_CONFIG" "$$TESSLAR_DEMO_GAME"
+	XDG_CONFIG_HOME="$$TESSLAR_RUN_CONFIG" build/ui/tesslar
+
+demo:
+	@scripts/install-deps.sh run
+	cmake --preset default
+	cmake --build --preset default --target tesslar-demo
+	rm -rf "$$TESSLAR_DEMO_GAME" "$$TESSLAR_RUN_CONFIG"
 	build/tools/tesslar-demo "$$TESSLAR_DEMO_GAME"
 	scripts/write-settings.sh "$$TESSLAR_RUN_CONFIG" "$$TESSLAR_DEMO_GAME"
-	XDG_CONFIG_HOME="$$TESSLAR_RUN_CONFIG" build/ui/tesslar
+
+# The README's picture of the main window (docs/main-window.png), taken under Xvfb.
+screenshot:
+	@scripts/install-deps.sh screenshot
+	cmake --preset default
+	cmake --build --preset default --target tesslar tesslar-demo
+	scripts/screenshot.sh
 
 # Proof under bad input and load; each builds in its own folder (build-fuzz, build-sanitize, build-bench).
 .PHONY: fuzz sanitize bench
 FUZZ_SECONDS ?= 60
 
-fuzz: deps
+fuzz:
+	@scripts/install-deps.sh fuzz
 	@fuzz/run.sh $(FUZZ_SECONDS)
 
-sanitize: deps
+sanitize:
+	@scripts/install-deps.sh test
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
 
-bench: deps
+bench:
+	@scripts/install-deps.sh bench
 	@bench/run.sh
 
 # A Debian package, made by CPack in its own folder and checked before use:

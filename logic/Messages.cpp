@@ -22,6 +22,14 @@ std::string SaveChangesTo(std::string_view trackName)
     return "Save changes to " + std::string(trackName) + "?";
 }
 
+std::string FailureDetails(std::string_view path, std::string_view reason)
+{
+    std::string text(path);
+    text += ": ";
+    text += reason;
+    return text;
+}
+
 std::string PutInStep(std::string_view position)
 {
     return "cop at " + std::string(position);

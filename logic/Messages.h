@@ -16,6 +16,8 @@ inline constexpr std::string_view SettingsNotWritten = "Unable to write to tessl
 std::string TrackFileMissing(std::string_view path, std::string_view name);
 std::string RecordsDropped(std::int32_t records);
 std::string SaveChangesTo(std::string_view trackName);
+// The file a failure concerns and the system's reason: "/games/racer/.../alps.cop: Permission denied".
+std::string FailureDetails(std::string_view path, std::string_view reason);
 
 // What a step of the history did, for the Edit menu: "nudge at 700".
 std::string PutInStep(std::string_view position);

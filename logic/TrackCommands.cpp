@@ -127,7 +127,7 @@ void TrackCommands::Load(int selectedIndex, LoadKind kind)
     auto told = std::make_pair(state_.path, dropped);
     const bool chosen = kind == LoadKind::Choice && entry;
     if (dropped > 0 && !IsReadOnlyTrack(state_.name) && (chosen || toldDropped_ != told))
-        view_.ShowMessage(texts::RecordsDropped(dropped), std::string(texts::MessageCaption));
+        view_.ShowMessage(texts::RecordsDropped(dropped), std::string(texts::MessageCaption), {});
     toldDropped_ = std::move(told);
 }
 
@@ -234,9 +234,11 @@ bool TrackCommands::SaveTrack()
 {
     if (IsReadOnlyTrack(state_.name))
         return true;
-    if (!WriteTrackFile(state_))
+    const std::error_code error = WriteTrackFile(state_);
+    if (!error)
         return true;
-    view_.ShowMessage(std::string(texts::FileCannotOpen), std::string(texts::MessageCaption));
+    view_.ShowMessage(std::string(texts::FileCannotOpen), std::string(texts::MessageCaption),
+                      texts::FailureDetails(state_.path, error.message()));
     return false;
 }
 

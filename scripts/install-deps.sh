@@ -1,24 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the editor need, when any is missing.
-# Usage: scripts/install-deps.sh [package]
-# "package" adds the checkers that only `make package` runs on its result.
+# Installs the Debian 12 packages that a target needs, when any is missing; without root it names
+# them in one apt-get line and stops.
+# Usage: scripts/install-deps.sh GROUP...   (run, test, fuzz, bench, screenshot, package)
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build make git clang-format
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
-  clang libclang-rt-14-dev
-  xvfb xauth imagemagick xdotool desktop-file-utils dpkg-dev file groff-base
-)
-case ${1:-} in
-  "") ;;
-  package) packages+=(lintian appstream) ;;
-  *) echo "Usage: $0 [package]" >&2; exit 2 ;;
-esac
+packages=()
+add() { packages+=("$@"); }
+run() { add g++ cmake ninja-build make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core; }
+for group in "$@"; do
+  case $group in
+    run) run ;;
+    # The install check reads the menu entry and the man pages.
+    test) run; add libgtest-dev libgmock-dev git clang-format desktop-file-utils groff-base ;;
+    fuzz) run; add clang libclang-rt-14-dev ;;
+    bench) run; add libbenchmark-dev ;;
+    screenshot) run; add xvfb xauth imagemagick xdotool ;;
+    package) run; add dpkg-dev file desktop-file-utils lintian appstream ;;
+    *) echo "Usage: $0 GROUP... (run, test, fuzz, bench, screenshot, package)" >&2; exit 2 ;;
+  esac
+done
+[ ${#packages[@]} -gt 0 ] || { echo "Usage: $0 GROUP..." >&2; exit 2; }
 
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

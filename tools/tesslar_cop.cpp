@@ -57,8 +57,8 @@ int Resave(const LoadedTrack& loaded, const std::string& file)
         std::cerr << "tesslar-cop: " << loaded.state.name << " is read-only; nothing was written\n";
         return 1;
     }
-    if (WriteTrackFile(loaded.state)) {
-        std::cerr << "tesslar-cop: cannot write " << file << "; it was left as it was\n";
+    if (const std::error_code error = WriteTrackFile(loaded.state)) {
+        std::cerr << "tesslar-cop: cannot write " << file << ": " << error.message() << "; it was left as it was\n";
         return 1;
     }
     return 0;
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     const std::string file = argv[3];
     const auto loaded = ReadTrackFile(NewTrack(TrackCatalogue[*track], file));
     if (!loaded) {
-        std::cerr << "tesslar-cop: cannot open " << file << '\n';
+        std::cerr << "tesslar-cop: cannot open " << file << ": " << loaded.error().message() << '\n';
         return 1;
     }
     return command == "show" ? Show(*loaded) : Resave(*loaded, file);

@@ -14,23 +14,24 @@ QString ErrorBoxText(const QString& message)
     return message;
 }
 
-void ShowErrorBox(QWidget* parent, const QString& message)
+void ShowErrorBox(QWidget* parent, const QString& message, const QString& details)
 {
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), ErrorBoxText(message),
                     QMessageBox::Ok, parent);
+    box.setDetailedText(details);
     box.exec();
 }
 
-void ReportError(QWidget* parent, const char* message) noexcept
+void ReportError(QWidget* parent, const char* message, const char* details) noexcept
 {
     try {
-        ShowErrorBox(parent, QString::fromUtf8(message));
+        ShowErrorBox(parent, QString::fromUtf8(message), QString::fromUtf8(details));
         return;
     } catch (...) {
         // Out of memory, or a handler that threw inside the box's own event loop.
     }
     // Plain C output: nothing here may throw again.
-    std::fprintf(stderr, "Tesslar: %s\n", message);
+    std::fprintf(stderr, "Tesslar: %s%s%s\n", message, *details ? " " : "", details);
 }
 
 }  // namespace tesslar

@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "CommandError.h"
 #include "UiTexts.h"
 
 class QWidget;
@@ -14,11 +15,11 @@ namespace tesslar {
 // A full stop is added when the last character sorts above ".", as the user has always seen it.
 QString ErrorBoxText(const QString& message);
 
-// Critical icon, OK, the application's title as caption.
-void ShowErrorBox(QWidget* parent, const QString& message);
+// Critical icon, OK, the application's title as caption; details, if any, on demand.
+void ShowErrorBox(QWidget* parent, const QString& message, const QString& details = {});
 
 // The error box, for the guard: should the box itself fail, the text goes to standard error.
-void ReportError(QWidget* parent, const char* message) noexcept;
+void ReportError(QWidget* parent, const char* message, const char* details = "") noexcept;
 
 // Every event handler runs its command through this: an error is shown and the program
 // goes on, so nothing reaches Qt's event loop. False when an error was shown.
@@ -28,6 +29,8 @@ bool RunGuarded(QWidget* parent, Command&& command) noexcept
     try {
         std::forward<Command>(command)();
         return true;
+    } catch (const CommandError& error) {
+        ReportError(parent, error.what(), error.details().c_str());
     } catch (const std::exception& error) {
         ReportError(parent, error.what());
     } catch (...) {

@@ -6,6 +6,9 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <cerrno>
+#include <system_error>
+
 #include "Messages.h"
 
 namespace tesslar {
@@ -31,11 +34,30 @@ std::string IniSettingsStore::ReadDirName()
     return value.toString().toStdString();
 }
 
+namespace {
+
+// QSettings tells only that it could not write; the file and its folder tell why, or else the
+// last error of the system calls that failed.
+std::string WriteFailureReason(const QString& path, int lastError)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    int error = lastError != 0 ? lastError : EIO;
+    if (!folder.isDir())
+        error = ENOENT;
+    else if (file.exists() ? !file.isWritable() : !folder.isWritable())
+        error = EACCES;
+    return std::generic_category().message(error);
+}
+
+}  // namespace
+
 void IniSettingsStore::WriteDirName(const std::string& dir)
 {
     const QString path = FilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSettings settings(path, QSettings::IniFormat);
+    errno = 0;
     if (settings.isWritable()) {
         settings.setValue(DirNameKey, QString::fromStdString(dir));
         // Synced at once: Exit ends the process without any clean-up.
@@ -44,7 +66,9 @@ void IniSettingsStore::WriteDirName(const std::string& dir)
         if (settings.status() != QSettings::AccessError)
             return;
     }
-    throw CommandError(std::string(texts::SettingsNotWritten));
+    const int lastError = errno;
+    throw CommandError(std::string(texts::SettingsNotWritten),
+                       texts::FailureDetails(path.toStdString(), WriteFailureReason(path, lastError)));
 }
 
 }  // namespace tesslar

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <string_view>
 
 #include "ErrorGuard.h"
 #include "IniSettingsStore.h"
@@ -15,6 +18,39 @@
 namespace tesslar {
 
 namespace {
+
+// Qt's own options, which QApplication takes out of the arguments; those with a value take the next.
+bool IsQtOption(std::string_view arg, bool& takesValue)
+{
+    static constexpr std::string_view withValue[] = {
+        "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+        "display",     "geometry",           "name",          "title",  "visual",
+    };
+    static constexpr std::string_view alone[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    if (!arg.starts_with('-'))
+        return false;
+    arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+    // "-style=Fusion" carries its value.
+    const std::string_view name = arg.substr(0, arg.find('='));
+    takesValue =
+        name.size() == arg.size() && std::find(std::begin(withValue), std::end(withValue), name) != std::end(withValue);
+    return std::find(std::begin(withValue), std::end(withValue), name) != std::end(withValue) ||
+           std::find(std::begin(alone), std::end(alone), name) != std::end(alone);
+}
+
+// True when every argument is one of Qt's: anything else is answered before Qt needs a display.
+bool OnlyQtOptions(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        bool takesValue = false;
+        if (!IsQtOption(argv[i], takesValue))
+            return false;
+        if (takesValue)
+            ++i;
+    }
+    return true;
+}
 
 constexpr const char* Usage =
     "Usage: tesslar [--help | --version]\n"
@@ -39,6 +75,11 @@ int RunTesslar(int argc, char* argv[])
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         std::cout << Usage;
         return 0;
+    }
+
+    if (!OnlyQtOptions(argc, argv)) {
+        std::cerr << Usage;
+        return 2;
     }
 
     TrackState state;

@@ -42,7 +42,7 @@ public:
 
     // CommandView
     bool AskYesNo(const std::string& text, const std::optional<std::string>& caption) override;
-    void ShowMessage(const std::string& text, const std::string& caption) override;
+    void ShowMessage(const std::string& text, const std::string& caption, const std::string& details) override;
     tesslar::SaveAnswer AskSaveChanges(const std::string& text, const std::string& caption) override;
     std::string DirDialogSelectedDir() const override;
     void SetDirDialogSelectedDir(const std::string& dir) override;

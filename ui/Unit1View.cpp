@@ -32,9 +32,10 @@ bool TFormTesslar::AskYesNo(const std::string& text, const std::optional<std::st
     return box.exec() == QMessageBox::Yes;
 }
 
-void TFormTesslar::ShowMessage(const std::string& text, const std::string& caption)
+void TFormTesslar::ShowMessage(const std::string& text, const std::string& caption, const std::string& details)
 {
     QMessageBox box(QMessageBox::NoIcon, fromUtf8(caption), fromUtf8(text), QMessageBox::Ok, this);
+    box.setDetailedText(fromUtf8(details));
     box.exec();
 }
 

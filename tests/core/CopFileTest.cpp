@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "CopBytes.h"
@@ -95,6 +97,31 @@ TEST_F(CopFile, OfSeveralNamesMatchingIgnoringCaseTheSmallestIsRead)
     EXPECT_EQ(ReadBytes(CopsFolder() / "CANYON.COP"), CopBytes(0, {}));
     EXPECT_EQ(ReadBytes(CopsFolder() / "Canyon.cop"), CopBytes(1, {{300, CopKindTable[1]}}));
     EXPECT_EQ(ReadBytes(CopsFolder() / "canyoN.cop"), CopBytes(1, {{300, CopKindTable[0]}}));
+}
+
+TEST_F(CopFile, ASaveRemovesWhatAKilledSaveLeftAndNothingElse)
+{
+    WriteBytes(Canyon().path, original);
+    const std::vector<std::string> leftovers = {".canyon.cop.004217.tmp", ".canyon.cop.42.tmp"};
+    const std::vector<std::string> others = {
+        ".alps.cop.004217.tmp",     // another track's
+        ".canyon.cop.0042170.tmp",  // seven digits
+        ".canyon.cop.00x217.tmp",   // not a number
+        ".canyon.cop..tmp",         // no number
+        "canyon.cop.004217.tmp",    // not hidden
+        ".canyon.cop.004217.tmp~",  // another program's backup of one
+    };
+    for (const auto& name : leftovers)
+        WriteBytes(CopsFolder() / name, original);
+    for (const auto& name : others)
+        WriteBytes(CopsFolder() / name, original);
+
+    ASSERT_FALSE(WriteTrackFile(Canyon()));
+
+    std::vector<std::string> expected = others;
+    expected.push_back("canyon.cop");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FolderNames(CopsFolder()), expected);
 }
 
 TEST_F(CopFile, FailedWritesLeaveNothingBehind)

@@ -92,13 +92,14 @@ TEST(KillDuringSave, FileIsAlwaysTheOldOrTheNewOneWhole)
         const std::vector<std::uint8_t> now = ReadBytes(file);
         ASSERT_TRUE(now == old || now == fresh) << "kill " << kill << " left " << now.size() << " bytes";
         (now == old ? sawOld : sawNew) += 1;
-        for (const auto& entry : fs::directory_iterator(folder.root)) {
-            if (entry.path() != file) {
-                fs::remove(entry.path());
-                ++tempsLeft;
-            }
-        }
     }
+    // What the kills left beside the file goes with the next save that completes, and nothing else.
+    tempsLeft = static_cast<int>(FolderNames(folder.root).size()) - 1;
+    const fs::path foreign = folder.root / ".alps.cop.notours.tmp";
+    WriteBytes(foreign, old);
+    OneResave(file);
+    EXPECT_EQ(ReadBytes(file), fresh);
+    EXPECT_EQ(FolderNames(folder.root), (std::vector<std::string>{".alps.cop.notours.tmp", "alps.cop"}));
     // Kills landed both before and after a save had put its file in place.
     EXPECT_GT(sawOld, 0);
     EXPECT_GT(sawNew, 0);
@@ -106,7 +107,8 @@ TEST(KillDuringSave, FileIsAlwaysTheOldOrTheNewOneWhole)
     RecordProperty("new", sawNew);
     RecordProperty("temporary_files_left", tempsLeft);
     std::cout << Kills << " kills: old file " << sawOld << " times, new file " << sawNew << " times, " << tempsLeft
-              << " temporary files left by a kill; one resave takes about " << runs[2].count() << " us\n";
+              << " temporary files left by the kills, removed by the next save; one resave takes about "
+              << runs[2].count() << " us\n";
 }
 
 }  // namespace

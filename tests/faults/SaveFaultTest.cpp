@@ -56,6 +56,10 @@ protected:
                 failures += "messages: " + Joined(view.messages) + "; ";
             if (expectFailure && view.log != std::vector<std::string>{"Message:File cannot open!"})
                 failures += "view calls: " + Joined(view.log) + "; ";
+            // The box says which file, and why.
+            if (expectFailure && (view.details.size() != 1 || !view.details[0].starts_with(state.path + ": ") ||
+                                  view.details[0].size() <= state.path.size() + 2))
+                failures += "details: " + Joined(view.details) + "; ";
             if (expectFailure && !(state == edited))
                 failures += "the unsaved changes were lost; ";
             if (expectFailure && !(Shown{view.ChildTexts(), view.ChildKinds(), view.info} == shown))
@@ -156,6 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     fs::permissions(file, fs::perms(0444));
                                 },
                                 AsNobody, AtPath::OldFile},
+                      // Whoever runs the editor, root included: a file without write permission is read-only.
+                      SaveFault{"WriteProtectedFileEvenForItsOwner",
+                                [](const fs::path&, const fs::path&, const fs::path& file) {
+                                    fs::permissions(file, fs::perms(0444));
+                                },
+                                {},
+                                AtPath::OldFile},
                       SaveFault{"FolderAtTheFilesPath",
                                 [](const fs::path&, const fs::path&, const fs::path& file) {
                                     fs::remove(file);

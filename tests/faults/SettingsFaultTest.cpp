@@ -72,6 +72,7 @@ struct WriteFault {
     const char* name;
     void (*make)(const fs::path& config, const fs::path& ini);
     ChildLimits limits;
+    const char* reason;  // as the error's details give it
 };
 
 class SettingsWriteFault : public SettingsFaultTest, public ::testing::WithParamInterface<WriteFault> {};
@@ -101,6 +102,8 @@ TEST_P(SettingsWriteFault, LoadIsAbandonedWithTheErrorAndGameDirKeepsTheChoice)
         } catch (const CommandError& error) {
             if (std::string(error.what()) != "Unable to write to tesslar.ini")
                 failures += std::string("error: ") + error.what() + "; ";
+            if (error.details() != ini.string() + ": " + GetParam().reason)
+                failures += "details: " + error.details() + "; ";
         }
         if (gameDir.GameDir != chosen || view.status != chosen)
             failures += "GameDir " + gameDir.GameDir + ", status bar " + view.status + "; ";
@@ -118,19 +121,20 @@ TEST_P(SettingsWriteFault, LoadIsAbandonedWithTheErrorAndGameDirKeepsTheChoice)
 
 INSTANTIATE_TEST_SUITE_P(
     , SettingsWriteFault,
-    ::testing::Values(WriteFault{"ReadOnlyConfigFolder",
-                                 [](const fs::path& config, const fs::path&) {
-                                     fs::permissions(config, fs::perms(0555));
-                                 },
-                                 {true, std::nullopt}},
-                      WriteFault{"ReadOnlySettingsFile",
-                                 [](const fs::path& config, const fs::path& ini) {
-                                     HandToChild(config.string());
-                                     HandToChild(ini.string());
-                                     fs::permissions(ini, fs::perms(0444));
-                                 },
-                                 {true, std::nullopt}},
-                      WriteFault{"DiskFull", [](const fs::path&, const fs::path&) {}, {false, rlim_t{16}}}),
+    ::testing::Values(
+        WriteFault{"ReadOnlyConfigFolder",
+                   [](const fs::path& config, const fs::path&) { fs::permissions(config, fs::perms(0555)); },
+                   {true, std::nullopt},
+                   "Permission denied"},
+        WriteFault{"ReadOnlySettingsFile",
+                   [](const fs::path& config, const fs::path& ini) {
+                       HandToChild(config.string());
+                       HandToChild(ini.string());
+                       fs::permissions(ini, fs::perms(0444));
+                   },
+                   {true, std::nullopt},
+                   "Permission denied"},
+        WriteFault{"DiskFull", [](const fs::path&, const fs::path&) {}, {false, rlim_t{16}}, "File too large"}),
     CaseName{});
 
 // Bytes from a seeded generator: the same garbage on every run.

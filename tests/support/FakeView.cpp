@@ -66,10 +66,11 @@ bool FakeView::AskYesNo(const std::string& text, const std::optional<std::string
     return answer.yes;
 }
 
-void FakeView::ShowMessage(const std::string& text, const std::string& caption)
+void FakeView::ShowMessage(const std::string& text, const std::string& caption, const std::string& detail)
 {
     log.push_back("Message:" + text);
     messages.push_back(caption + "|" + text);
+    details.push_back(detail);
 }
 
 SaveAnswer FakeView::AskSaveChanges(const std::string& text, const std::string& caption)

@@ -36,6 +36,7 @@ public:
 
     std::vector<std::string> log;
     std::vector<std::string> messages;       // "caption|text"
+    std::vector<std::string> details;        // of each message: where and why
     std::vector<std::string> dialogPresets;  // SelectedDir as each dialog opened
     std::string selectedDir;
     std::string status;
@@ -62,7 +63,7 @@ public:
     void ExpectScriptsUsed() const;
 
     bool AskYesNo(const std::string& text, const std::optional<std::string>& caption) override;
-    void ShowMessage(const std::string& text, const std::string& caption) override;
+    void ShowMessage(const std::string& text, const std::string& caption, const std::string& details) override;
     SaveAnswer AskSaveChanges(const std::string& text, const std::string& caption) override;
     std::string DirDialogSelectedDir() const override { return selectedDir; }
     void SetDirDialogSelectedDir(const std::string& dir) override;

@@ -66,6 +66,11 @@ TEST(CopTool, ResaveWritesWhatSaveWrites)
     EXPECT_EQ(Tool(dir, "resave 2 " + file.string()).status, 1);  // the read-only track
     EXPECT_NE(Err(dir).find("read-only"), std::string::npos);
     EXPECT_EQ(ReadBytes(file), before);
+
+    std::filesystem::permissions(file, std::filesystem::perms(0444));
+    EXPECT_EQ(Tool(dir, "resave 0 " + file.string()).status, 1);
+    EXPECT_EQ(Err(dir), "tesslar-cop: cannot write " + file.string() + ": Permission denied; it was left as it was\n");
+    EXPECT_EQ(ReadBytes(file), before);
 }
 
 TEST(CopTool, BadArgumentsAndMissingFiles)
@@ -93,7 +98,9 @@ TEST(CopTool, BadArgumentsAndMissingFiles)
         EXPECT_EQ(run.status, c.status);
         EXPECT_TRUE(run.out.empty());
         const std::string err = Err(dir);
-        EXPECT_NE(err.find(c.status == 2 ? "Usage:" : missing), std::string::npos) << err;
+        // A file that cannot be read is named, with the system's reason.
+        const std::string said = c.status == 2 ? "Usage:" : missing + ": No such file or directory";
+        EXPECT_NE(err.find(said), std::string::npos) << err;
     }
     EXPECT_FALSE(std::filesystem::exists(missing));
     const ToolRun help = Tool(dir, "--help");
