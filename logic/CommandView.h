@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "CommandTexts.h"
 #include "SlotContent.h"
 
 namespace tesslar {
@@ -37,6 +38,9 @@ struct EditState {
 class CommandView {
 public:
     virtual ~CommandView() = default;
+
+    // The commands' texts in the user's language.
+    virtual const CommandTexts& Texts() const = 0;
 
     // A caption of nullopt shows the system's default caption.
     virtual bool AskYesNo(const std::string& text, const std::optional<std::string>& caption) = 0;

@@ -1,6 +1,5 @@
 #include "GameDirectory.h"
 
-#include "Messages.h"
 #include "PathMatch.h"
 #include "TrackCatalogue.h"
 
@@ -35,13 +34,14 @@ bool GameDirectory::ChooseGameDir()
 
 bool GameDirectory::EnsureGameDir()
 {
-    const std::string caption(texts::MessageCaption);
+    const CommandTexts& texts = view_.Texts();
+    const std::string caption = texts.MessageCaption();
     if (GameDir.empty()) {
-        if (!view_.AskYesNo(std::string(texts::GameDirNotSet), caption) || !ChooseGameDir())
+        if (!view_.AskYesNo(texts.GameDirNotSet(), caption) || !ChooseGameDir())
             return false;
     }
     while (!FolderExists(CopsFolderPath(GameDir))) {
-        if (!view_.AskYesNo(std::string(texts::GameDirWrong), caption) || !ChooseGameDir())
+        if (!view_.AskYesNo(texts.GameDirWrong(), caption) || !ChooseGameDir())
             return false;
     }
     return true;

@@ -1,8 +1,28 @@
 #include "Messages.h"
 
-namespace tesslar::texts {
+namespace tesslar {
 
-std::string TrackFileMissing(std::string_view path, std::string_view name)
+std::string GivenTexts::MessageCaption() const
+{
+    return "Message";
+}
+
+std::string GivenTexts::GameDirNotSet() const
+{
+    return "Путь к директории с игрой не задан! Указать сейчас?";
+}
+
+std::string GivenTexts::GameDirWrong() const
+{
+    return "Путь к директории с игрой задан не верно! Указать сейчас?";
+}
+
+std::string GivenTexts::FileCannotOpen() const
+{
+    return "File cannot open!";
+}
+
+std::string GivenTexts::TrackFileMissing(std::string_view path, std::string_view name) const
 {
     // Two spaces before "не найден!" and a space at each end of the second line's text.
     std::string text = "Файл: '";
@@ -12,14 +32,39 @@ std::string TrackFileMissing(std::string_view path, std::string_view name)
     return text;
 }
 
-std::string RecordsDropped(std::int32_t records)
+std::string GivenTexts::RecordsDropped(std::int32_t records) const
 {
     return std::to_string(records) + " cop record(s) in this file cannot be shown and will be dropped by Save.";
 }
 
-std::string SaveChangesTo(std::string_view trackName)
+std::string GivenTexts::SaveChangesTo(std::string_view trackName) const
 {
     return "Save changes to " + std::string(trackName) + "?";
+}
+
+std::string GivenTexts::PutInStep(std::string_view position) const
+{
+    return "cop at " + std::string(position);
+}
+
+std::string GivenTexts::TakeOutStep(std::string_view position) const
+{
+    return "removal at " + std::string(position);
+}
+
+std::string GivenTexts::CycleStep(std::string_view position) const
+{
+    return "cycle at " + std::string(position);
+}
+
+std::string GivenTexts::NudgeStep(std::string_view position) const
+{
+    return "nudge at " + std::string(position);
+}
+
+std::string GivenTexts::ResetStep() const
+{
+    return "Reset";
 }
 
 std::string FailureDetails(std::string_view path, std::string_view reason)
@@ -30,24 +75,4 @@ std::string FailureDetails(std::string_view path, std::string_view reason)
     return text;
 }
 
-std::string PutInStep(std::string_view position)
-{
-    return "cop at " + std::string(position);
-}
-
-std::string TakeOutStep(std::string_view position)
-{
-    return "removal at " + std::string(position);
-}
-
-std::string CycleStep(std::string_view position)
-{
-    return "cycle at " + std::string(position);
-}
-
-std::string NudgeStep(std::string_view position)
-{
-    return "nudge at " + std::string(position);
-}
-
-}  // namespace tesslar::texts
+}  // namespace tesslar

@@ -4,26 +4,29 @@
 #include <string>
 #include <string_view>
 
-namespace tesslar::texts {
+#include "CommandTexts.h"
 
-// The texts the commands show, byte for byte as the user has always seen them.
-inline constexpr std::string_view MessageCaption = "Message";
-inline constexpr std::string_view GameDirNotSet = "Путь к директории с игрой не задан! Указать сейчас?";
-inline constexpr std::string_view GameDirWrong = "Путь к директории с игрой задан не верно! Указать сейчас?";
-inline constexpr std::string_view FileCannotOpen = "File cannot open!";
-inline constexpr std::string_view SettingsNotWritten = "Unable to write to tesslar.ini";
+namespace tesslar {
 
-std::string TrackFileMissing(std::string_view path, std::string_view name);
-std::string RecordsDropped(std::int32_t records);
-std::string SaveChangesTo(std::string_view trackName);
+// The commands' texts byte for byte as the user has always seen them, for a program without
+// translations and for the tests.
+class GivenTexts final : public CommandTexts {
+public:
+    std::string MessageCaption() const override;
+    std::string GameDirNotSet() const override;
+    std::string GameDirWrong() const override;
+    std::string FileCannotOpen() const override;
+    std::string TrackFileMissing(std::string_view path, std::string_view name) const override;
+    std::string RecordsDropped(std::int32_t records) const override;
+    std::string SaveChangesTo(std::string_view trackName) const override;
+    std::string PutInStep(std::string_view position) const override;
+    std::string TakeOutStep(std::string_view position) const override;
+    std::string CycleStep(std::string_view position) const override;
+    std::string NudgeStep(std::string_view position) const override;
+    std::string ResetStep() const override;
+};
+
 // The file a failure concerns and the system's reason: "/games/racer/.../alps.cop: Permission denied".
 std::string FailureDetails(std::string_view path, std::string_view reason);
 
-// What a step of the history did, for the Edit menu: "nudge at 700".
-std::string PutInStep(std::string_view position);
-std::string TakeOutStep(std::string_view position);
-std::string CycleStep(std::string_view position);
-std::string NudgeStep(std::string_view position);
-inline constexpr std::string_view ResetStep = "Reset";
-
-}  // namespace tesslar::texts
+}  // namespace tesslar

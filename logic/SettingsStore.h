@@ -12,7 +12,7 @@ public:
     virtual ~SettingsStore() = default;
     // Empty text when the file, section or key is absent or unreadable.
     virtual std::string ReadDirName() = 0;
-    // Raises CommandError(texts::SettingsNotWritten) when the value cannot be stored.
+    // Raises CommandError("Unable to write to tesslar.ini", where and why) when the value cannot be stored.
     virtual void WriteDirName(const std::string& dir) = 0;
 };
 

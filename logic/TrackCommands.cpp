@@ -62,7 +62,8 @@ bool TrackCommands::MayDropChanges()
 {
     if (!HasUnsavedChanges())
         return true;
-    switch (view_.AskSaveChanges(texts::SaveChangesTo(state_.name), std::string(texts::MessageCaption))) {
+    const CommandTexts& texts = view_.Texts();
+    switch (view_.AskSaveChanges(texts.SaveChangesTo(state_.name), texts.MessageCaption())) {
     case SaveAnswer::Save:
         if (!SaveTrack())
             return false;
@@ -106,7 +107,8 @@ void TrackCommands::Load(int selectedIndex, LoadKind kind)
 
     // The shown track stays whole until the load is sure to go on.
     Expected<LoadedTrack> loaded = ReadTrackFile(track);
-    if (!loaded && !view_.AskYesNo(texts::TrackFileMissing(track.path, track.name), std::nullopt))
+    const CommandTexts& texts = view_.Texts();
+    if (!loaded && !view_.AskYesNo(texts.TrackFileMissing(track.path, track.name), std::nullopt))
         return;
 
     const TrackState before = state_;
@@ -115,7 +117,7 @@ void TrackCommands::Load(int selectedIndex, LoadKind kind)
     if (entry)
         shownIndex_ = selectedIndex;
     if (kind == LoadKind::Reset)
-        history_.Record({std::string(texts::ResetStep), before, state_, std::nullopt});
+        history_.Record({texts.ResetStep(), before, state_, std::nullopt});
     else if (kind == LoadKind::Choice)
         history_.Clear();
 
@@ -127,7 +129,7 @@ void TrackCommands::Load(int selectedIndex, LoadKind kind)
     auto told = std::make_pair(state_.path, dropped);
     const bool chosen = kind == LoadKind::Choice && entry;
     if (dropped > 0 && !IsReadOnlyTrack(state_.name) && (chosen || toldDropped_ != told))
-        view_.ShowMessage(texts::RecordsDropped(dropped), std::string(texts::MessageCaption), {});
+        view_.ShowMessage(texts.RecordsDropped(dropped), texts.MessageCaption(), {});
     toldDropped_ = std::move(told);
 }
 
@@ -185,9 +187,10 @@ void TrackCommands::ChangeKind(TreeNode node, std::optional<CopKind> kind, bool 
     else
         RemoveCop(state_, *slot);
     const std::string position = PositionText(state_.slots[*slot]);
-    Record(cycling ? texts::CycleStep(position)
-           : kind  ? texts::PutInStep(position)
-                   : texts::TakeOutStep(position),
+    const CommandTexts& texts = view_.Texts();
+    Record(cycling ? texts.CycleStep(position)
+           : kind  ? texts.PutInStep(position)
+                   : texts.TakeOutStep(position),
            before, *slot);
     RefreshView();
     ShowEditState();
@@ -209,7 +212,7 @@ void TrackCommands::NudgeSlot(NudgeDirection direction)
     const TrackState before = state_;
     if (!Nudge(state_, *slot, direction))
         return;
-    Record(texts::NudgeStep(PositionText(before.slots[*slot])), before, *slot);
+    Record(view_.Texts().NudgeStep(PositionText(before.slots[*slot])), before, *slot);
     RefreshView();
     ShowEditState();
 }
@@ -237,8 +240,8 @@ bool TrackCommands::SaveTrack()
     const std::error_code error = WriteTrackFile(state_);
     if (!error)
         return true;
-    view_.ShowMessage(std::string(texts::FileCannotOpen), std::string(texts::MessageCaption),
-                      texts::FailureDetails(state_.path, error.message()));
+    const CommandTexts& texts = view_.Texts();
+    view_.ShowMessage(texts.FileCannotOpen(), texts.MessageCaption(), FailureDetails(state_.path, error.message()));
     return false;
 }
 

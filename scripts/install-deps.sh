@@ -6,7 +6,8 @@ set -euo pipefail
 
 packages=()
 add() { packages+=("$@"); }
-run() { add g++ cmake ninja-build make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core; }
+# Qt's translation tools build the program's translations; Qt's own give its buttons in Russian.
+run() { add g++ cmake ninja-build make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core qt6-l10n-tools qt6-translations-l10n; }
 for group in "$@"; do
   case $group in
     run) run ;;

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "Messages.h"
+#include "UiTexts.h"
 
 namespace tesslar {
 
@@ -67,8 +68,8 @@ void IniSettingsStore::WriteDirName(const std::string& dir)
             return;
     }
     const int lastError = errno;
-    throw CommandError(std::string(texts::SettingsNotWritten),
-                       texts::FailureDetails(path.toStdString(), WriteFailureReason(path, lastError)));
+    throw CommandError(uitexts::SettingsNotWritten,
+                       FailureDetails(path.toStdString(), WriteFailureReason(path, lastError)));
 }
 
 }  // namespace tesslar

@@ -2,15 +2,14 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <cstring>
 #include <iostream>
-#include <iterator>
 #include <memory>
-#include <string_view>
 
+#include "Arguments.h"
 #include "ErrorGuard.h"
 #include "IniSettingsStore.h"
+#include "Language.h"
 #include "Pictures.h"
 #include "TrackState.h"
 #include "Unit1.h"
@@ -19,42 +18,10 @@ namespace tesslar {
 
 namespace {
 
-// Qt's own options, which QApplication takes out of the arguments; those with a value take the next.
-bool IsQtOption(std::string_view arg, bool& takesValue)
-{
-    static constexpr std::string_view withValue[] = {
-        "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-        "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
-        "display",     "geometry",           "name",          "title",  "visual",
-    };
-    static constexpr std::string_view alone[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
-    if (!arg.starts_with('-'))
-        return false;
-    arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
-    // "-style=Fusion" carries its value.
-    const std::string_view name = arg.substr(0, arg.find('='));
-    takesValue =
-        name.size() == arg.size() && std::find(std::begin(withValue), std::end(withValue), name) != std::end(withValue);
-    return std::find(std::begin(withValue), std::end(withValue), name) != std::end(withValue) ||
-           std::find(std::begin(alone), std::end(alone), name) != std::end(alone);
-}
-
-// True when every argument is one of Qt's: anything else is answered before Qt needs a display.
-bool OnlyQtOptions(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        bool takesValue = false;
-        if (!IsQtOption(argv[i], takesValue))
-            return false;
-        if (takesValue)
-            ++i;
-    }
-    return true;
-}
-
 constexpr const char* Usage =
-    "Usage: tesslar [--help | --version]\n"
-    "Opens the editor. The game folder is chosen in the editor (File, SetDir) and kept in tesslar.ini.\n";
+    "Usage: tesslar [--lang en|ru] [--help | --version]\n"
+    "Opens the editor. The game folder is chosen in the editor (File, SetDir) and kept in tesslar.ini.\n"
+    "--lang  shows the editor in English or Russian instead of the language of the user's locale.\n";
 
 }  // namespace
 
@@ -77,7 +44,8 @@ int RunTesslar(int argc, char* argv[])
         return 0;
     }
 
-    if (!OnlyQtOptions(argc, argv)) {
+    std::optional<Arguments> arguments = ParseArguments(argc, argv);
+    if (!arguments) {
         std::cerr << Usage;
         return 2;
     }
@@ -85,9 +53,11 @@ int RunTesslar(int argc, char* argv[])
     TrackState state;
     IniSettingsStore settings;
 
-    QApplication application(argc, argv);
+    int qtArgc = static_cast<int>(arguments->forQt.size()) - 1;
+    QApplication application(qtArgc, arguments->forQt.data());
+    InstallTranslations(arguments->language);
     // Qt has taken out its own options (-platform, -style ...); the editor itself takes none.
-    if (argc > 1) {
+    if (qtArgc > 1) {
         std::cerr << Usage;
         return 2;
     }

@@ -10,6 +10,7 @@ inline QString CannotOpenFolder(const QString& path)
     return QStringLiteral("Cannot open the folder %1").arg(path);
 }
 inline constexpr const char* UnknownError = "Unknown error";
+inline constexpr const char* SettingsNotWritten = "Unable to write to tesslar.ini";
 
 // Label2 beside the track list.
 inline QString Dedication()

@@ -11,6 +11,7 @@
 #include "SettingsStore.h"
 #include "TrackCommands.h"
 #include "TrackState.h"
+#include "TranslatedTexts.h"
 
 class QAbstractButton;
 class QAction;
@@ -41,6 +42,7 @@ public:
     TFormSetDir* FormSetDir() const { return formSetDir_; }
 
     // CommandView
+    const tesslar::CommandTexts& Texts() const override { return texts_; }
     bool AskYesNo(const std::string& text, const std::optional<std::string>& caption) override;
     void ShowMessage(const std::string& text, const std::string& caption, const std::string& details) override;
     tesslar::SaveAnswer AskSaveChanges(const std::string& text, const std::string& caption) override;
@@ -110,6 +112,7 @@ private:
     void About1Click();
     void Label2Click();
 
+    tesslar::TranslatedTexts texts_;
     tesslar::GameDirectory gameDir_;
     tesslar::TrackCommands commands_;
 

@@ -88,7 +88,7 @@ TEST_P(SettingsWriteFault, LoadIsAbandonedWithTheErrorAndGameDirKeepsTheChoice)
     ASSERT_EQ(gameDir.GameDir, moved);
     const std::string before = Joined(FolderNames(config));
     const TrackState untouched = state;
-    view.answers.push_back({std::string(texts::GameDirWrong), std::string(texts::MessageCaption), true});
+    view.answers.push_back({GivenTexts().GameDirWrong(), "Message", true});
     view.dialogs.push_back(chosen);
     GetParam().make(config, ini);
 

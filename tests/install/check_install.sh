@@ -28,7 +28,7 @@ if [ -f "$desktop" ]; then
   [ -x "$prefix/bin/$exec" ] || fail "the entry starts '$exec', which is not an installed program"
 fi
 
-usage="Usage: tesslar [--help | --version]"
+usage="Usage: tesslar [--lang en|ru] [--help | --version]"
 # program ; arguments ; status ; first line of stdout ; a line that stderr holds (Qt may warn too)
 cases=(
   "tesslar;--version;0;tesslar $version;"

@@ -191,7 +191,7 @@ void FakeView::InfoAppendLine(const std::string& line)
 void MemorySettings::WriteDirName(const std::string& dir)
 {
     if (failWrites)
-        throw CommandError(std::string(texts::SettingsNotWritten));
+        throw CommandError("Unable to write to tesslar.ini");
     ++writes;
     dirName = dir;
 }

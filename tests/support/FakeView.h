@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CommandView.h"
+#include "Messages.h"
 #include "SettingsStore.h"
 #include "SlotContent.h"
 
@@ -62,6 +63,7 @@ public:
     int ChildKind(std::size_t child) const;
     void ExpectScriptsUsed() const;
 
+    const CommandTexts& Texts() const override { return texts_; }
     bool AskYesNo(const std::string& text, const std::optional<std::string>& caption) override;
     void ShowMessage(const std::string& text, const std::string& caption, const std::string& details) override;
     SaveAnswer AskSaveChanges(const std::string& text, const std::string& caption) override;
@@ -89,6 +91,9 @@ public:
     std::string TrackListText() const override { return listText; }
     void TrackListShow(int index) override;
     void ShowEditState(const EditState& state) override { edit = state; }
+
+private:
+    GivenTexts texts_;
 };
 
 class MemorySettings : public SettingsStore {

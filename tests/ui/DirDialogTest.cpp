@@ -13,6 +13,7 @@
 #include <QTreeView>
 
 #include "IniSettingsStore.h"
+#include "Language.h"
 #include "StartUp.h"
 #include "UiFixture.h"
 #include "Unit2.h"
@@ -50,7 +51,12 @@ class DirDialogTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { SetApplicationTitle(); }
+    // Under a Russian locale the program is exactly as it has always been.
+    void initTestCase()
+    {
+        SetApplicationTitle();
+        InstallTranslations("ru");
+    }
 
     void opensAtThePresetFolderAndSetGivesItBack()
     {

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "Language.h"
 #include "Pictures.h"
 #include "StartUp.h"
 #include "UiFixture.h"
@@ -41,7 +42,11 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { tesslar::SetApplicationTitle(); }
+    void initTestCase()
+    {
+        tesslar::SetApplicationTitle();
+        tesslar::InstallTranslations("en");
+    }
 
     void init()
     {

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Language.h"
 #include "Pictures.h"
 #include "StartUp.h"
 #include "TrackCatalogue.h"
@@ -44,7 +45,12 @@ private:
     std::unique_ptr<Editor> editor_;
 
 private Q_SLOTS:
-    void initTestCase() { SetApplicationTitle(); }
+    // Under a Russian locale the program is exactly as it has always been.
+    void initTestCase()
+    {
+        SetApplicationTitle();
+        InstallTranslations("ru");
+    }
 
     void init()
     {

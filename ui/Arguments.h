@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tesslar {
+
+// The editor's command line, read before Qt starts so that a wrong one needs no display.
+struct Arguments {
+    std::optional<std::string> language;  // "en" or "ru", from --lang
+    std::vector<char*> forQt;             // the program's name and Qt's own options, then a null
+};
+
+// Takes out --lang LANGUAGE; every other argument must be one of Qt's own options (-platform
+// offscreen, -style Fusion ...). nullopt when the command line is wrong.
+std::optional<Arguments> ParseArguments(int argc, char* argv[]);
+
+}  // namespace tesslar

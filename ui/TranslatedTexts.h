@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CommandTexts.h"
+
+namespace tesslar {
+
+// The commands' texts in the language the program was started in (Qt's translation system).
+class TranslatedTexts final : public CommandTexts {
+public:
+    std::string MessageCaption() const override;
+    std::string GameDirNotSet() const override;
+    std::string GameDirWrong() const override;
+    std::string FileCannotOpen() const override;
+    std::string TrackFileMissing(std::string_view path, std::string_view name) const override;
+    std::string RecordsDropped(std::int32_t records) const override;
+    std::string SaveChangesTo(std::string_view trackName) const override;
+    std::string PutInStep(std::string_view position) const override;
+    std::string TakeOutStep(std::string_view position) const override;
+    std::string CycleStep(std::string_view position) const override;
+    std::string NudgeStep(std::string_view position) const override;
+    std::string ResetStep() const override;
+};
+
+}  // namespace tesslar
