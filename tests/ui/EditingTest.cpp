@@ -35,7 +35,10 @@ private:
     std::unique_ptr<Editor> editor_;
 
     QTreeWidget* tree() const { return editor_->find<QTreeWidget>("TreeView1"); }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(tree(), key, modifiers); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(tree(), key, modifiers);
+    }
 
 private Q_SLOTS:
     void initTestCase() { tesslar::SetApplicationTitle(); }
@@ -84,9 +87,9 @@ private Q_SLOTS:
     void everyButtonSaysWhatItDoesAndItsKey()
     {
         auto* green = editor_->find<QAbstractButton>("SpeedButton3");
-        QCOMPARE(green->toolTip(),
-                 QStringLiteral("Put a green police car (3) into the selected slot \u2014 key 3"));
-        for (const char* name : {"SpeedButton4", "SpeedButton9", "SpeedButton8", "BitBtnReset", "BitBtnSave", "BitBtnExit"})
+        QCOMPARE(green->toolTip(), QStringLiteral("Put a green police car (3) into the selected slot \u2014 key 3"));
+        for (const char* name :
+             {"SpeedButton4", "SpeedButton9", "SpeedButton8", "BitBtnReset", "BitBtnSave", "BitBtnExit"})
             QVERIFY2(!editor_->find<QAbstractButton>(name)->toolTip().isEmpty(), name);
     }
 
@@ -183,8 +186,8 @@ private Q_SLOTS:
         auto* list = editor_->find<QComboBox>("ComboBox1");
         const auto turn = [list] {
             const QPointF at = list->rect().center();
-            QWheelEvent wheel(at, list->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
+            QWheelEvent wheel(at, list->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
             QApplication::sendEvent(list, &wheel);
         };
         game_->writeTrack(Canyon + 1, {});
