@@ -1,4 +1,5 @@
-// The small pieces under the windows: the error guard and its text, the credit line, the track list.
+// The small pieces under the windows: the error guard and its text, the credit line, the track list,
+// a window's fit on the screen.
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 
 #include "Credit.h"
 #include "ErrorGuard.h"
+#include "ScreenFit.h"
 #include "TrackListBox.h"
 #include "UiFixture.h"
 
@@ -151,6 +153,31 @@ private Q_SLOTS:
         QCOMPARE(list->SelectedIndex(), -1);
         QCOMPARE(list->currentIndex(), current);
         QCOMPARE(list->currentText(), typed);
+    }
+
+    void windowsAreMovedAndShrunkIntoTheAvailableArea_data()
+    {
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("fitted");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("fits: unchanged") << QRect(227, 121, 614, 562) << screen << QRect(227, 121, 614, 562);
+        QTest::newRow("beyond the right and bottom: moved back")
+            << QRect(900, 700, 614, 562) << screen << QRect(666, 462, 614, 562);
+        QTest::newRow("scale 2: moved and shrunk")
+            << QRect(227, 121, 614, 562) << QRect(0, 0, 640, 512) << QRect(26, 0, 614, 512);
+        QTest::newRow("a panel at the top and left: moved below it")
+            << QRect(0, 0, 300, 200) << QRect(48, 32, 1232, 992) << QRect(48, 32, 300, 200);
+        QTest::newRow("larger than the area both ways")
+            << QRect(-50, -50, 2000, 2000) << QRect(1280, 0, 1024, 768) << QRect(1280, 0, 1024, 768);
+    }
+
+    void windowsAreMovedAndShrunkIntoTheAvailableArea()
+    {
+        QFETCH(QRect, wanted);
+        QFETCH(QRect, available);
+        QFETCH(QRect, fitted);
+        QCOMPARE(FitWithin(wanted, available), fitted);
     }
 
     void aBoxThatCannotBeShownLeavesTheTextOnStandardError()

@@ -176,6 +176,17 @@ QString Editor::statusText() const
     return find<QStatusBar>("StatusBar1")->currentMessage();
 }
 
+bool shownWhole(const QWidget* control)
+{
+    if (!control->isVisible())
+        return false;
+    for (const QWidget* inner = control; inner->parentWidget(); inner = inner->parentWidget()) {
+        if (!inner->parentWidget()->rect().contains(inner->geometry()))
+            return false;
+    }
+    return true;
+}
+
 namespace {
 
 constexpr std::chrono::seconds ModalDeadline(10);

@@ -113,6 +113,9 @@ using ModalAction = std::function<void(QWidget*)>;
 // Picks an item from a combo box's drop-down list with the keyboard.
 void chooseItem(QComboBox* list, int index);
 
+// Visible, and not cut off by the edge of any widget it lies in.
+bool shownWhole(const QWidget* control);
+
 // A message box as the user saw it.
 struct SeenBox {
     QString title;
