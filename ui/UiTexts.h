@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "GamePlaces.h"
+
 // The messages the windows show beyond the commands' own (logic's Messages.h).
 namespace tesslar::uitexts {
 
@@ -11,6 +13,50 @@ inline QString CannotOpenFolder(const QString& path)
 }
 inline constexpr const char* UnknownError = "Unknown error";
 inline constexpr const char* SettingsNotWritten = "Unable to write to tesslar.ini";
+
+// The directory dialog beyond its given texts.
+inline QString SetTip()
+{
+    return QStringLiteral("Take the opened folder, whose path shows under the list, as the game folder");
+}
+inline QString PathFieldTip()
+{
+    return QStringLiteral(
+        "Type or paste a folder (~ is your home folder) and press Enter to open it (Ctrl+L)."
+        " A folder dropped on this window opens too.");
+}
+inline QString HoldsCops()
+{
+    return QStringLiteral("This folder holds the game's cop files.");
+}
+inline QString NoCops()
+{
+    return QStringLiteral("No gamedata/track/cops folder here.");
+}
+// An entry of the volume box for a place where games live; the path is written from ~ where it can be.
+inline QString GamePlaceText(GamePlaceKind kind, const QString& path)
+{
+    const auto text = [&path](const char* what) {
+        return QStringLiteral("%1 (%2)").arg(path, QString::fromLatin1(what));
+    };
+    switch (kind) {
+    case GamePlaceKind::Home:
+        return text("home folder");
+    case GamePlaceKind::Wine:
+        return text("Wine");
+    case GamePlaceKind::Steam:
+        return text("Steam library");
+    case GamePlaceKind::Proton:
+        return text("Proton");
+    case GamePlaceKind::Lutris:
+        return text("Lutris");
+    case GamePlaceKind::Bottles:
+        return text("Bottles");
+    case GamePlaceKind::PlayOnLinux:
+        return text("PlayOnLinux");
+    }
+    return path;
+}
 
 // Label2 beside the track list.
 inline QString Dedication()

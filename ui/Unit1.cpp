@@ -6,14 +6,21 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
 #include "Pictures.h"
+#include "ScreenFit.h"
 #include "Styling.h"
 #include "TrackCatalogue.h"
+#include "TrackInfo.h"
 #include "TrackListBox.h"
 #include "UiTexts.h"
 #include "Unit2.h"
@@ -60,13 +67,11 @@ TFormTesslar::TFormTesslar(TrackState& state, SettingsStore& settings, QWidget* 
     createCommandPanel();
     createInformationPanel();
     setTabChain();
-
-    // 614 x 562 outside, less the frame and caption that the window manager adds.
-    resize(606, 535);
-    move(227, 121);
+    setMinimumPanelSize();
+    placeOnScreen();
     treeView1_->setFocus();
 
-    gameDir_.LoadGameDir();
+    FormCreate();
     formSetDir_ = new TFormSetDir(this);
     formAbout_ = new TFormAbout(this);
 }
@@ -286,7 +291,7 @@ void TFormTesslar::createCommandPanel()
          Navy,
          "reset.svg",
          true,
-         &TFormTesslar::Reset1Click,
+         &TFormTesslar::BitBtnResetClick,
          uitexts::ResetTip(),
          false},
         {"BitBtnSave",
@@ -295,7 +300,7 @@ void TFormTesslar::createCommandPanel()
          Green,
          "save.svg",
          true,
-         &TFormTesslar::Save1Click,
+         &TFormTesslar::BitBtnSaveClick,
          uitexts::SaveTip(),
          true},
         {"BitBtnExit",
@@ -304,7 +309,7 @@ void TFormTesslar::createCommandPanel()
          Maroon,
          "exit.svg",
          true,
-         &TFormTesslar::Exit1Click,
+         &TFormTesslar::BitBtnExitClick,
          uitexts::ExitTip(),
          false},
     };
@@ -316,6 +321,8 @@ void TFormTesslar::createCommandPanel()
         button->setGeometry(row.place);
         SetCaptionColour(button, QPalette::ButtonText, row.colour);
         SetBold(button);
+        // Enter presses the focused button, as Space does.
+        button->setAutoDefault(true);
         button->setToolTip(row.tip);
         if (row.edits)
             editButtons_.emplace_back(button, row.tip);
@@ -336,7 +343,24 @@ void TFormTesslar::createInformationPanel()
     memo1_->setReadOnly(true);
     // Out of the Tab chain, yet a click lets the user select and copy its text.
     memo1_->setFocusPolicy(Qt::ClickFocus);
-    memo1_->setGeometry(241, 305, 194, 66);
+    // Each line on one row, all four in sight, for every track and font: at the given 194 x 66
+    // "Location: Monte Carlo 5 (Monaco)" wrapped and scrolled "Location:" away.
+    memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo1_->setGeometry(QRect(QPoint(241, 305), QSize(194, 66).expandedTo(informationPanelSize())));
+}
+
+QSize TFormTesslar::informationPanelSize() const
+{
+    const QFontMetricsF metrics(memo1_->font());
+    qreal widest = 0;
+    for (const TrackEntry& entry : TrackCatalogue) {
+        for (const std::string& line : InformationLines(NewTrack(entry, {})))
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line)));
+    }
+    constexpr auto lines = std::tuple_size_v<decltype(InformationLines(TrackState{}))>;
+    const qreal margins = 2 * (memo1_->document()->documentMargin() + memo1_->frameWidth());
+    return {static_cast<int>(std::ceil(widest + margins + memo1_->cursorWidth())),
+            static_cast<int>(std::ceil(static_cast<qreal>(lines) * metrics.lineSpacing() + margins))};
 }
 
 void TFormTesslar::createStatusBar()
@@ -344,6 +368,29 @@ void TFormTesslar::createStatusBar()
     auto* statusBar1 = new QStatusBar(this);
     statusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(statusBar1);
+}
+
+// Made smaller, the window would cut off the command panel or the information panel.
+void TFormTesslar::setMinimumPanelSize()
+{
+    constexpr int gap = 10;  // as the command panel keeps from the panel's top
+    QRect used;
+    for (const QWidget* child : panel1_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != treeView1_)
+            used |= child->geometry();
+    }
+    panel1_->setMinimumSize(used.right() + 1 + gap, used.bottom() + 1 + gap);
+}
+
+// 614 x 562 outside at 227, 121, less the frame and caption that the window manager adds; moved
+// and shrunk into the screen's available area where a small screen or a large scale needs it.
+void TFormTesslar::placeOnScreen()
+{
+    constexpr QSize outside(614, 562);
+    constexpr QSize inside(606, 535);
+    const QRect fitted = FitWithin(QRect(QPoint(227, 121), outside), screen()->availableGeometry());
+    resize(fitted.size() - (outside - inside));
+    move(fitted.topLeft());
 }
 
 void TFormTesslar::setTabChain()

@@ -34,7 +34,7 @@ class TFormTesslar : public QMainWindow, public tesslar::CommandView {
     Q_OBJECT
 
 public:
-    // Reads the game directory from the settings, as the window's creation always has.
+    // Reads the game directory from the settings (FormCreate), as the window's creation always has.
     TFormTesslar(tesslar::TrackState& state, tesslar::SettingsStore& settings, QWidget* parent = nullptr);
     ~TFormTesslar() override;
 
@@ -82,6 +82,9 @@ private:
     void createInformationPanel();
     void createStatusBar();
     void setTabChain();
+    void setMinimumPanelSize();
+    void placeOnScreen();
+    QSize informationPanelSize() const;
 
     static void setImage(QTreeWidgetItem* node, int image);
     // The slot tree's own keys; true when the key was one of them.
@@ -91,6 +94,7 @@ private:
     template <typename Command>
     void guarded(Command&& command);
 
+    void FormCreate();
     void FormActivate();
     void ComboBox1Change(int selectedIndex);
     void TreeView1DblClick();
@@ -106,6 +110,9 @@ private:
     void Save1Click();
     void Reset1Click();
     void Exit1Click();
+    void BitBtnSaveClick();
+    void BitBtnResetClick();
+    void BitBtnExitClick();
     void SetDir1Click();
     void Undo1Click();
     void Redo1Click();

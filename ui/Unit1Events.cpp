@@ -89,6 +89,11 @@ QMenu* TFormTesslar::createPopupMenu()
     return nullptr;
 }
 
+void TFormTesslar::FormCreate()
+{
+    gameDir_.LoadGameDir();
+}
+
 void TFormTesslar::FormActivate()
 {
     guarded([this] { SetStatusText(gameDir_.GameDir); });
@@ -167,6 +172,21 @@ void TFormTesslar::Exit1Click()
         if (commands_.MayExit())
             std::_Exit(0);
     });
+}
+
+void TFormTesslar::BitBtnSaveClick()
+{
+    Save1Click();
+}
+
+void TFormTesslar::BitBtnResetClick()
+{
+    Reset1Click();
+}
+
+void TFormTesslar::BitBtnExitClick()
+{
+    Exit1Click();
 }
 
 void TFormTesslar::SetDir1Click()

@@ -2,13 +2,23 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QStorageInfo>
 #include <QTimer>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
@@ -16,33 +26,132 @@
 #include "CommandError.h"
 #include "DialogScale.h"
 #include "ErrorGuard.h"
+#include "FolderPaths.h"
+#include "GamePlaces.h"
+#include "PathMatch.h"
 #include "Styling.h"
+#include "TrackCatalogue.h"
 #include "UiTexts.h"
 
 using tesslar::At96;
+
+namespace {
+
+// The first folder among what a file manager drops; empty when it drops no folder.
+QString DroppedFolder(const QMimeData* data)
+{
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && tesslar::CanEnter(url.toLocalFile()))
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+// Whether `place` ('/' separators) is `folder` or holds it.
+bool Holds(const QString& place, const QString& folder)
+{
+    if (place.isEmpty())
+        return false;
+    return folder == place || folder.startsWith(place.endsWith(QLatin1Char('/')) ? place : place + QLatin1Char('/'));
+}
+
+}  // namespace
 
 TFormSetDir::TFormSetDir(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormSetDir"));
     setWindowTitle(QStringLiteral("Set Dir"));
     setLayoutDirection(Qt::LeftToRight);
-    setFixedSize(At96(406), At96(281));
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setAcceptDrops(true);
     createControls();
+    // The given 406 x 281 left no room for the path field and the hint, and little for a Wine
+    // prefix's depth of folders: the list gets the room beyond them.
+    resize(QSize(500, 420).boundedTo(screen()->availableGeometry().size()));
 }
 
 void TFormSetDir::createControls()
 {
     auto* label1 = new QLabel(QStringLiteral("Укажите путь к директории с игрой"), this);
     label1->setObjectName(QStringLiteral("Label1"));
-    label1->setGeometry(At96(39), At96(20), At96(346), label1->sizeHint().height());
     QFont italic = label1->font();
     italic.setItalic(true);
     label1->setFont(italic);
     tesslar::SetCaptionColour(label1, QPalette::WindowText, tesslar::Navy);
 
+    pathEdit_ = new QLineEdit(this);
+    pathEdit_->setObjectName(QStringLiteral("pathEdit"));
+    pathEdit_->setToolTip(tesslar::uitexts::PathFieldTip());
+    // A folder dropped on the field opens, as anywhere on the dialog, instead of landing in it as text.
+    pathEdit_->setAcceptDrops(false);
+    connect(pathEdit_, &QLineEdit::returnPressed, this, &TFormSetDir::PathEditReturn);
+    auto* toPathEdit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(toPathEdit, &QShortcut::activated, pathEdit_, [this] {
+        pathEdit_->setFocus(Qt::ShortcutFocusReason);
+        pathEdit_->selectAll();
+    });
+
+    createFolderList();
+
+    driveComboBox1_ = new QComboBox(this);
+    driveComboBox1_->setObjectName(QStringLiteral("DriveComboBox1"));
+    driveComboBox1_->setMinimumHeight(At96(22));
+    connect(driveComboBox1_, &QComboBox::activated, this, &TFormSetDir::DriveComboBox1Change);
+
+    label2_ = new QLabel(this);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    tesslar::SetBold(label2_);
+    // Elided to the list's width, so a long path never widens the dialog.
+    label2_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    copsHint_ = new QLabel(this);
+    copsHint_->setObjectName(QStringLiteral("copsHint"));
+    copsHint_->setWordWrap(true);
+
+    auto* button1 = new QPushButton(QStringLiteral("Set"), this);
+    button1->setObjectName(QStringLiteral("Button1"));
+    button1->setMinimumSize(At96(92), At96(31));
+    button1->setToolTip(tesslar::uitexts::SetTip());
+    auto* button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    button2->setObjectName(QStringLiteral("Button2"));
+    button2->setMinimumSize(At96(92), At96(30));
+    // Neither is a default button: Enter must not close the dialog.
+    for (QPushButton* button : {button1, button2}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(button1, &QPushButton::clicked, this, &TFormSetDir::Button1Click);
+    connect(button2, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The given layout: the buttons beside the list's lower end, Cancel level with the volume box.
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(button1);
+    buttons->addSpacing(At96(9));
+    buttons->addWidget(button2);
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(At96(39), At96(20), At96(39), At96(20));
+    layout->setHorizontalSpacing(At96(20));
+    layout->addWidget(label1, 0, 0, 1, 2);
+    layout->addWidget(pathEdit_, 1, 0, 1, 2);
+    layout->addWidget(directoryListBox1_, 2, 0);
+    layout->addLayout(buttons, 2, 1, 2, 1);
+    layout->addWidget(driveComboBox1_, 3, 0);
+    layout->addWidget(label2_, 4, 0);
+    layout->addWidget(copsHint_, 5, 0, 1, 2);
+    layout->setRowStretch(2, 1);
+    layout->setColumnStretch(0, 1);
+
+    setTabOrder(pathEdit_, directoryListBox1_);
+    setTabOrder(directoryListBox1_, driveComboBox1_);
+    setTabOrder(driveComboBox1_, button1);
+    setTabOrder(button1, button2);
+}
+
+void TFormSetDir::createFolderList()
+{
     model_ = new QFileSystemModel(this);
-    model_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
+    // Hidden folders too: on Linux the game lives in Wine, Steam or Lutris prefixes below dot-folders.
+    model_->setFilter(QDir::AllDirs | QDir::Hidden | QDir::Drives | QDir::NoDotAndDotDot);
     model_->setReadOnly(true);
     directoryListBox1_ = new QTreeView(this);
     directoryListBox1_->setObjectName(QStringLiteral("DirectoryListBox1"));
@@ -50,9 +159,12 @@ void TFormSetDir::createControls()
     directoryListBox1_->setHeaderHidden(true);
     for (int column = 1; column < model_->columnCount(); ++column)
         directoryListBox1_->hideColumn(column);
+    // Long folder names are shown whole, with a horizontal scroll bar, rather than cut.
+    directoryListBox1_->header()->setStretchLastSection(false);
+    directoryListBox1_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     directoryListBox1_->setExpandsOnDoubleClick(false);
     directoryListBox1_->setIndentation(12);
-    directoryListBox1_->setGeometry(At96(39), At96(49), At96(179), At96(120));
+    directoryListBox1_->setMinimumSize(At96(179), At96(120));
     directoryListBox1_->installEventFilter(this);
     connect(directoryListBox1_, &QTreeView::doubleClicked, this, &TFormSetDir::DirectoryListBox1Open);
     connect(model_, &QFileSystemModel::rowsInserted, this, [this](const QModelIndex& parent) {
@@ -63,49 +175,19 @@ void TFormSetDir::createControls()
     auto* keepInSight = new QTimer(this);
     keepInSight->setSingleShot(true);
     keepInSight->setInterval(50);
-    connect(keepInSight, &QTimer::timeout, this, [this] {
-        directoryListBox1_->scrollTo(model_->index(currentFolder_), QAbstractItemView::PositionAtCenter);
-    });
+    connect(keepInSight, &QTimer::timeout, this, &TFormSetDir::keepOpenedFolderInSight);
     connect(model_, &QFileSystemModel::rowsInserted, keepInSight, [this, keepInSight](const QModelIndex& parent) {
         if (currentFolder_.startsWith(model_->filePath(parent)))
             keepInSight->start();
     });
     connect(model_, &QFileSystemModel::layoutChanged, keepInSight, qOverload<>(&QTimer::start));
-
-    driveComboBox1_ = new QComboBox(this);
-    driveComboBox1_->setObjectName(QStringLiteral("DriveComboBox1"));
-    driveComboBox1_->setGeometry(At96(39), At96(177), At96(179),
-                                 std::max(At96(22), driveComboBox1_->sizeHint().height()));
-    connect(driveComboBox1_, &QComboBox::activated, this, &TFormSetDir::DriveComboBox1Change);
-
-    label2_ = new QLabel(this);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    tesslar::SetBold(label2_);
-    label2_->setGeometry(At96(42), At96(218), At96(179), label2_->sizeHint().height());
-
-    auto* button1 = new QPushButton(QStringLiteral("Set"), this);
-    button1->setObjectName(QStringLiteral("Button1"));
-    button1->setGeometry(At96(238), At96(129), At96(92), At96(31));
-    auto* button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    button2->setObjectName(QStringLiteral("Button2"));
-    button2->setGeometry(At96(238), At96(169), At96(92), At96(30));
-    // Neither is a default button: Enter must not close the dialog.
-    for (QPushButton* button : {button1, button2}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
-    connect(button1, &QPushButton::clicked, this, &TFormSetDir::Button1Click);
-    connect(button2, &QPushButton::clicked, this, &QDialog::reject);
-
-    setTabOrder(directoryListBox1_, driveComboBox1_);
-    setTabOrder(driveComboBox1_, button1);
-    setTabOrder(button1, button2);
 }
 
+// The machine's volumes, then the places where games live; listed afresh at every showing,
+// as a disk may have been mounted or a game installed meanwhile.
 void TFormSetDir::fillDrives()
 {
-    if (driveComboBox1_->count() > 0)
-        return;
+    driveComboBox1_->clear();
     std::vector<QStorageInfo> volumes;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         // Containers mount single files too; only folders can be browsed.
@@ -120,6 +202,18 @@ void TFormSetDir::fillDrives()
             text += QStringLiteral(" [%1]").arg(volume.name());
         driveComboBox1_->addItem(text, volume.rootPath());
     }
+
+    const std::vector<tesslar::GamePlace> places = tesslar::FindGamePlaces(QDir::homePath());
+    if (!places.empty())
+        driveComboBox1_->insertSeparator(driveComboBox1_->count());
+    for (const tesslar::GamePlace& place : places) {
+        driveComboBox1_->addItem(tesslar::uitexts::GamePlaceText(place.kind, tesslar::TildePath(place.path)),
+                                 place.path);
+        driveComboBox1_->setItemData(driveComboBox1_->count() - 1, QDir::toNativeSeparators(place.path),
+                                     Qt::ToolTipRole);
+    }
+    // The drop-down shows long entries whole, however narrow the box.
+    driveComboBox1_->view()->setMinimumWidth(driveComboBox1_->view()->sizeHintForColumn(0));
 }
 
 QString TFormSetDir::CurrentFolder() const
@@ -129,13 +223,10 @@ QString TFormSetDir::CurrentFolder() const
 
 void TFormSetDir::OpenFolder(const QString& path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isDir() || !QDir(info.absoluteFilePath()).isReadable())
+    if (!tesslar::CanEnter(path))
         throw tesslar::CommandError(tesslar::uitexts::CannotOpenFolder(path).toStdString());
 
-    // Listing volumes and folders is left until needed: it would slow every start-up.
-    fillDrives();
-    const QString folder = QDir::cleanPath(info.absoluteFilePath());
+    const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     QString root = QStorageInfo(folder).rootPath();
     if (root.isEmpty())
         root = QDir::rootPath();
@@ -147,8 +238,15 @@ void TFormSetDir::OpenFolder(const QString& path)
     for (QModelIndex opened = index; opened.isValid(); opened = opened.parent())
         directoryListBox1_->expand(opened);
     directoryListBox1_->setCurrentIndex(index);
-    directoryListBox1_->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    updatePathLabel();
+    keepOpenedFolderInSight();
+    showOpenedFolder();
+}
+
+void TFormSetDir::keepOpenedFolderInSight()
+{
+    directoryListBox1_->scrollTo(model_->index(currentFolder_), QAbstractItemView::PositionAtCenter);
+    // Centring would scroll a wide column sideways, cutting off the start of every name.
+    directoryListBox1_->horizontalScrollBar()->setValue(0);
 }
 
 void TFormSetDir::showVolume(const QString& rootPath)
@@ -158,9 +256,6 @@ void TFormSetDir::showVolume(const QString& rootPath)
     // The view's root is the volume's parent, so the volume itself shows as the top folder.
     directoryListBox1_->setRootIndex(model_->index(rootPath).parent());
     hideOtherVolumes();
-    const int drive = driveComboBox1_->findData(rootPath);
-    if (drive >= 0)
-        driveComboBox1_->setCurrentIndex(drive);
 }
 
 void TFormSetDir::hideOtherVolumes()
@@ -173,26 +268,55 @@ void TFormSetDir::hideOtherVolumes()
     }
 }
 
-void TFormSetDir::updatePathLabel()
+// The path label and field, the volume box and the hint follow the opened folder.
+void TFormSetDir::showOpenedFolder()
 {
     const QString path = CurrentFolder();
-    label2_->setText(label2_->fontMetrics().elidedText(path, Qt::ElideMiddle, directoryListBox1_->width()));
+    elidePathLabel();
     label2_->setToolTip(path);
+    pathEdit_->setText(path);
+    showPlaceOfOpenedFolder();
+
+    // The cops folder is looked for as a load looks for it, whatever its capitalisation.
+    const bool holdsCops = tesslar::FolderExists(tesslar::CopsFolderPath(path.toStdString()));
+    copsHint_->setText(holdsCops ? tesslar::uitexts::HoldsCops() : tesslar::uitexts::NoCops());
+    tesslar::SetCaptionColour(copsHint_, QPalette::WindowText, holdsCops ? tesslar::Green : tesslar::Grey);
+}
+
+// The volume box shows the entry nearest the opened folder: a game place inside a volume wins.
+void TFormSetDir::showPlaceOfOpenedFolder()
+{
+    int nearest = -1;
+    qsizetype nearestLength = -1;
+    for (int item = 0; item < driveComboBox1_->count(); ++item) {
+        const QString place = driveComboBox1_->itemData(item).toString();
+        if (Holds(place, currentFolder_) && place.size() > nearestLength) {
+            nearest = item;
+            nearestLength = place.size();
+        }
+    }
+    driveComboBox1_->setCurrentIndex(nearest);
+}
+
+void TFormSetDir::elidePathLabel()
+{
+    label2_->setText(label2_->fontMetrics().elidedText(CurrentFolder(), Qt::ElideMiddle, directoryListBox1_->width()));
 }
 
 void TFormSetDir::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // Without a folder to go to, the list starts at the working folder: on the first showing
-    // only, so a working folder that cannot be entered does not raise its error every time.
-    if (!shownBefore_ && SelectedDir.isEmpty() && currentFolder_.isEmpty())
-        tesslar::RunGuarded(this, [this] { OpenFolder(QDir::currentPath()); });
-    shownBefore_ = true;
-    // Once the dialog is up, so an error box can stand over it.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible())
-            tesslar::RunGuarded(this, [this] { FormActivate(); });
-    });
+    // Restored from being minimised, the dialog stays where the user left it.
+    if (event->spontaneous())
+        return;
+    tesslar::RunGuarded(this, [this] { FormActivate(); });
+    directoryListBox1_->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormSetDir::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    elidePathLabel();
 }
 
 void TFormSetDir::keyPressEvent(QKeyEvent* event)
@@ -221,11 +345,32 @@ bool TFormSetDir::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void TFormSetDir::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFolder(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TFormSetDir::dropEvent(QDropEvent* event)
+{
+    const QString folder = DroppedFolder(event->mimeData());
+    if (folder.isEmpty())
+        return;
+    event->acceptProposedAction();
+    tesslar::RunGuarded(this, [this, &folder] { OpenFolder(folder); });
+}
+
 void TFormSetDir::FormActivate()
 {
-    if (SelectedDir.isEmpty() || QDir::cleanPath(QDir::fromNativeSeparators(SelectedDir)) == currentFolder_)
-        return;
-    OpenFolder(SelectedDir);
+    fillDrives();
+    // Always an existing folder: one moved or deleted since it was chosen must not leave an
+    // empty list, and Set an empty folder. An empty SelectedDir keeps the list where it is.
+    const QString wanted = SelectedDir.isEmpty() ? currentFolder_ : SelectedDir;
+    const QString folder = tesslar::NearestFolder(wanted);
+    if (folder != currentFolder_)
+        OpenFolder(folder);
+    else
+        showOpenedFolder();
 }
 
 void TFormSetDir::DirectoryListBox1Open(const QModelIndex& index)
@@ -238,7 +383,13 @@ void TFormSetDir::DirectoryListBox1Open(const QModelIndex& index)
 void TFormSetDir::DriveComboBox1Change(int index)
 {
     if (!tesslar::RunGuarded(this, [this, index] { OpenFolder(driveComboBox1_->itemData(index).toString()); }))
-        driveComboBox1_->setCurrentIndex(driveComboBox1_->findData(volumeRoot_));
+        showPlaceOfOpenedFolder();
+}
+
+void TFormSetDir::PathEditReturn()
+{
+    // On an error the typed text stays, for the user to mend.
+    tesslar::RunGuarded(this, [this] { OpenFolder(tesslar::TypedFolder(pathEdit_->text(), currentFolder_)); });
 }
 
 void TFormSetDir::Button1Click()

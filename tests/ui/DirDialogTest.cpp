@@ -1,16 +1,22 @@
 // The directory dialog on its own and as the first run reaches it through the main window.
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
-#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStorageInfo>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QUrl>
 
 #include "IniSettingsStore.h"
 #include "Language.h"
@@ -21,6 +27,9 @@
 using namespace tesslar;
 
 namespace {
+
+const QString HoldsCops = QStringLiteral("This folder holds the game's cop files.");
+const QString NoCops = QStringLiteral("No gamedata/track/cops folder here.");
 
 QTreeView* folderList(QWidget* dialog)
 {
@@ -44,6 +53,34 @@ void click(QWidget* dialog, const char* button)
 {
     QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
 }
+
+QLineEdit* pathField(QWidget* dialog)
+{
+    return dialog->findChild<QLineEdit*>("pathEdit");
+}
+
+QString hint(QWidget* dialog)
+{
+    return dialog->findChild<QLabel*>("copsHint")->text();
+}
+
+QComboBox* volumeBox(QWidget* dialog)
+{
+    return dialog->findChild<QComboBox*>("DriveComboBox1");
+}
+
+void showAndWait(QWidget* dialog)
+{
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+}
+
+// A Wine prefix below a fake home, the game installed in it.
+struct WineHome {
+    WineHome() { home.mkpath(QStringLiteral(".wine/drive_c/Games/Racer/gamedata/track/cops")); }
+    FakeHome home;
+    QString game = home.path() + QStringLiteral("/.wine/drive_c/Games/Racer");
+};
 
 }  // namespace
 
@@ -104,7 +141,8 @@ private Q_SLOTS:
             openWithEnter(&dialog, inside);
             entered = waitForFolder(dialog, inside);
             QTest::keyClick(&dialog, Qt::Key_Escape);
-            QTest::keyClick(dialog.findChild<QComboBox*>("DriveComboBox1"), Qt::Key_Return);
+            QTest::keyClick(volumeBox(&dialog), Qt::Key_Return);
+            QTest::keyClick(pathField(&dialog), Qt::Key_Return);
             stayedOpen = dialog.isVisible();
             click(&dialog, "Button2");
         });
@@ -147,8 +185,8 @@ private Q_SLOTS:
     void choosingAVolumeShowsItsRoot()
     {
         TFormSetDir dialog;
-        dialog.show();  // the volumes are listed when the dialog is first shown
-        auto* drives = dialog.findChild<QComboBox*>("DriveComboBox1");
+        showAndWait(&dialog);  // the volumes are listed when the dialog is shown
+        auto* drives = volumeBox(&dialog);
         const QString root = QStorageInfo(QDir::tempPath()).rootPath();
         const int item = drives->findData(root);
         QVERIFY2(item >= 0, qPrintable(root));
@@ -156,80 +194,284 @@ private Q_SLOTS:
         QVERIFY(waitForFolder(dialog, root));
     }
 
-    void aFolderThatCannotBeEnteredShowsTheErrorBox()
+    // A game folder moved or deleted since it was chosen must not lock the user out: no error,
+    // an existing folder opened, the volumes listed, and Set gives that folder.
+    void opensOnAnExistingFolderWhateverWasSelected_data()
     {
-        TestGame game;
-        TFormSetDir dialog;
-        dialog.OpenFolder(game.path());
-        const QString gone = game.path() + QStringLiteral("/gone");
-        dialog.SelectedDir = gone;
+        QTest::addColumn<QString>("selected");  // %1: the fake home
+        QTest::addColumn<bool>("homeExists");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("the folder was deleted") << "%1/Games/Racer/gone/deeper" << true << "%1/Games/Racer";
+        QTest::newRow("nothing selected: home") << "" << true << "%1";
+        QTest::newRow("a Windows path: home") << "D:\\Games\\Racer" << true << "%1";
+        QTest::newRow("no home either: the root") << "" << false << "/";
+    }
 
-        // The error box comes up over the dialog; once it is answered the dialog is still there.
-        QStringList errors;
-        QList<int> icons;
-        const ModalPoll answer(
-            [&](QWidget* modal) {
-                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                    errors << box->windowTitle() + QStringLiteral(": ") + box->text();
-                    icons << box->icon();
-                    box->button(QMessageBox::Ok)->click();
-                } else if (modal == &dialog && !errors.isEmpty()) {
-                    click(&dialog, "Button2");
-                    return true;
-                }
-                return false;
+    void opensOnAnExistingFolderWhateverWasSelected()
+    {
+        QFETCH(QString, selected);
+        QFETCH(bool, homeExists);
+        QFETCH(QString, opened);
+        FakeHome home;
+        home.mkpath(QStringLiteral("Games/Racer"));
+        const auto inHome = [&home](const QString& path) {
+            return path.contains(QStringLiteral("%1")) ? path.arg(home.path()) : path;
+        };
+        const QString expected = inHome(opened);
+        if (!homeExists)
+            qputenv("HOME", (home.path() + QStringLiteral("/gone")).toUtf8());
+
+        TFormSetDir dialog;
+        dialog.SelectedDir = inHome(selected);
+        bool reached = false;
+        int volumeItem = -1;
+        const auto boxes = answerBoxes(
+            [&] {
+                const ModalPoll set = whenActive(&dialog, [&](QWidget*) {
+                    reached = waitForFolder(dialog, expected);
+                    volumeItem = volumeBox(&dialog)->findData(QStorageInfo(expected).rootPath());
+                    click(&dialog, "Button1");
+                });
+                QCOMPARE(dialog.exec(), int(QDialog::Accepted));
             },
-            true);
-        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
-        QCOMPARE(errors, QStringList{QStringLiteral("Tesslar: Cannot open the folder ") + gone + QLatin1Char('.')});
-        QCOMPARE(icons, QList<int>{QMessageBox::Critical});
-        QCOMPARE(dialog.CurrentFolder(), QDir::toNativeSeparators(game.path()));
-        QCOMPARE(dialog.SelectedDir, gone);
+            QMessageBox::Ok);
+        QCOMPARE(boxes.size(), 0u);
+        QVERIFY(reached);
+        QVERIFY(volumeItem >= 0);
+        QCOMPARE(dialog.SelectedDir, QDir::toNativeSeparators(expected));
     }
 
-    void aWorkingFolderThatCannotBeEnteredIsTriedOnlyWhenNoFolderIsSelected_data()
+    void aDeletedGameFolderInTheSettingsIsReplacedBySet()
     {
-        QTest::addColumn<bool>("selected");
-        QTest::addColumn<int>("errorsAtFirst");
-        QTest::newRow("a folder selected") << true << 0;
-        QTest::newRow("none selected: on the first showing only") << false << 1;
-    }
-
-    void aWorkingFolderThatCannotBeEnteredIsTriedOnlyWhenNoFolderIsSelected()
-    {
-        QFETCH(bool, selected);
-        QFETCH(int, errorsAtFirst);
         TestGame game;
-        const QString workingFolder = QDir::currentPath();
-        const auto restore = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
-        {
-            QTemporaryDir gone;
-            QVERIFY(QDir::setCurrent(gone.path()));
-        }  // removed while it is the working folder
+        const QString gone = game.path() + QStringLiteral("/moved-away");
+        ConfigHome config;
+        config.setDirName(gone);
+        Editor editor;
+        TFormSetDir* dialog = editor.form().FormSetDir();
+        bool reached = false;
+        const ModalPoll set = whenActive(dialog, [&](QWidget*) {
+            reached = waitForFolder(*dialog, game.path());
+            click(dialog, "Button1");
+        });
+        const auto boxes = answerBoxes([&] { editor.keys(QKeySequence(Qt::CTRL | Qt::Key_D)); }, QMessageBox::Ok);
+        QCOMPARE(boxes.size(), 0u);
+        QVERIFY(reached);
+        QCOMPARE(editor.statusText(), game.path());
+        QCOMPARE(QSettings(IniSettingsStore::FilePath(), QSettings::IniFormat).value("DirGame/DirName").toString(),
+                 game.path());
+    }
 
+    void hiddenFoldersAreListedAndOpenWithTheKeyboard()
+    {
+        const WineHome wine;
         TFormSetDir dialog;
-        if (selected)
-            dialog.SelectedDir = game.path();
-        QList<int> errors;
-        for (int showing = 0; showing < 2; ++showing) {
-            int seen = 0;
-            const ModalPoll answer(
-                [&](QWidget* modal) {
-                    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                        ++seen;
-                        box->button(QMessageBox::Ok)->click();
-                    } else if (modal == &dialog &&
-                               (!selected || dialog.CurrentFolder() == QDir::toNativeSeparators(game.path()))) {
-                        click(&dialog, "Button2");
-                        return true;
-                    }
-                    return false;
-                },
-                true);
-            QCOMPARE(dialog.exec(), int(QDialog::Rejected));
-            errors << seen;
+        showAndWait(&dialog);
+        QVERIFY(waitForFolder(dialog, wine.home.path()));
+        QString folder = wine.home.path();
+        for (const char* step : {".wine", "drive_c", "Games", "Racer"}) {
+            folder += QLatin1Char('/') + QLatin1String(step);
+            openWithEnter(&dialog, folder);
+            QVERIFY2(waitForFolder(dialog, folder), step);
         }
-        QCOMPARE(errors, (QList<int>{errorsAtFirst, 0}));
+        QCOMPARE(hint(&dialog), HoldsCops);
+        click(&dialog, "Button1");
+        QCOMPARE(dialog.SelectedDir, QDir::toNativeSeparators(wine.game));
+    }
+
+    void aFolderTypedOrPastedIntoThePathFieldOpens_data()
+    {
+        QTest::addColumn<QString>("text");  // %1: the fake home
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("opened");  // below the fake home
+        QTest::newRow("a hidden folder's full path") << "%1/.wine/drive_c" << false << ".wine/drive_c";
+        QTest::newRow("~ for home") << "~/.wine/drive_c/Games" << false << ".wine/drive_c/Games";
+        QTest::newRow("~ alone") << "~" << false << "";
+        QTest::newRow("relative to the opened folder") << "drive_c/Games/Racer" << false << ".wine/drive_c/Games/Racer";
+        QTest::newRow("a file address") << "file://%1/.wine/drive_c/Program%20Files" << true
+                                        << ".wine/drive_c/Program Files";
+        QTest::newRow("a pasted line") << "  ~/.wine/drive_c\n" << true << ".wine/drive_c";
+    }
+
+    void aFolderTypedOrPastedIntoThePathFieldOpens()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, paste);
+        QFETCH(QString, opened);
+        const WineHome wine;
+        wine.home.mkpath(QStringLiteral(".wine/drive_c/Program Files"));
+        const QString expected = QDir::cleanPath(wine.home.path() + QLatin1Char('/') + opened);
+        TFormSetDir dialog;
+        showAndWait(&dialog);
+        dialog.OpenFolder(wine.home.path() + QStringLiteral("/.wine"));
+
+        QLineEdit* field = pathField(&dialog);
+        field->setFocus();
+        field->selectAll();
+        if (paste) {
+            QApplication::clipboard()->setText(text.arg(wine.home.path()));
+            QTest::keySequence(field, QKeySequence::Paste);
+        } else {
+            QTest::keyClicks(field, text.arg(wine.home.path()));
+        }
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(waitForFolder(dialog, expected));
+        QCOMPARE(field->text(), QDir::toNativeSeparators(expected));
+        QCOMPARE(dialog.findChild<QLabel*>("Label2")->toolTip(), QDir::toNativeSeparators(expected));
+        QVERIFY(dialog.isVisible());
+    }
+
+    void aTypedFolderThatCannotBeEnteredShowsTheErrorAndTheListStays_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("missing") << "~/gone";
+        QTest::newRow("a file") << "~/notes.txt";
+    }
+
+    void aTypedFolderThatCannotBeEnteredShowsTheErrorAndTheListStays()
+    {
+        QFETCH(QString, typed);
+        const WineHome wine;
+        QFile(wine.home.path() + QStringLiteral("/notes.txt")).open(QIODevice::WriteOnly);
+        TFormSetDir dialog;
+        showAndWait(&dialog);
+        dialog.OpenFolder(wine.game);
+        QLineEdit* field = pathField(&dialog);
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        const auto boxes = answerBoxes([&] { QTest::keyClick(field, Qt::Key_Return); }, QMessageBox::Ok);
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].title + QStringLiteral(": ") + boxes[0].text,
+                 QStringLiteral("Tesslar: Cannot open the folder %1/%2.").arg(wine.home.path(), typed.mid(2)));
+        QCOMPARE(boxes[0].icon, static_cast<int>(QMessageBox::Critical));
+        QCOMPARE(dialog.CurrentFolder(), QDir::toNativeSeparators(wine.game));
+        QCOMPARE(hint(&dialog), HoldsCops);
+        QCOMPARE(field->text(), typed);  // left for the user to mend
+        QVERIFY(dialog.isVisible());
+    }
+
+    // Whether the opened folder holds the cops folder, as a load looks for it: case-blind.
+    void theHintSaysWhetherTheFolderHoldsTheCops_data()
+    {
+        QTest::addColumn<QString>("made");  // below the opened folder
+        QTest::addColumn<bool>("asFile");   // the last part made as a file
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("lower case") << "gamedata/track/cops" << false << HoldsCops;
+        QTest::newRow("as copied from Windows") << "GameData/Track/COPS" << false << HoldsCops;
+        QTest::newRow("no cops folder") << "gamedata/track" << false << NoCops;
+        QTest::newRow("cops is a file") << "gamedata/track/cops" << true << NoCops;
+    }
+
+    void theHintSaysWhetherTheFolderHoldsTheCops()
+    {
+        QFETCH(QString, made);
+        QFETCH(bool, asFile);
+        QFETCH(QString, shown);
+        TestGame game;  // holds the cops folder
+        const QString folder = QDir::cleanPath(game.path() + QStringLiteral("/../opened"));
+        QVERIFY(QDir().mkpath(folder + QLatin1Char('/') + (asFile ? made.section(QLatin1Char('/'), 0, -2) : made)));
+        if (asFile)
+            QVERIFY(QFile(folder + QLatin1Char('/') + made).open(QIODevice::WriteOnly));
+        TFormSetDir dialog;
+        // From a folder with the cops folder and from one without, so the hint must follow each time.
+        for (const QString& before : {game.path(), game.path() + QStringLiteral("/gamedata")}) {
+            dialog.OpenFolder(before);
+            dialog.OpenFolder(folder);
+            QCOMPARE(hint(&dialog), shown);
+        }
+    }
+
+    void thePlacesWhereGamesLiveAreOfferedBesideTheVolumes()
+    {
+        const WineHome wine;
+        wine.home.mkpath(QStringLiteral(".local/share/Steam/steamapps/common"));
+        TFormSetDir dialog;
+        showAndWait(&dialog);
+        QComboBox* box = volumeBox(&dialog);
+        QVERIFY(box->findData(QStorageInfo(wine.home.path()).rootPath()) >= 0);
+        QStringList entries;
+        for (int item = 0; item < box->count(); ++item)
+            entries << box->itemText(item);
+        const QStringList places{"~ (home folder)", "~/.wine/drive_c (Wine)",
+                                 "~/.local/share/Steam/steamapps/common (Steam library)"};
+        QCOMPARE(entries.mid(entries.size() - places.size()), places);
+        QCOMPARE(box->currentText(), places[0]);
+
+        // Chosen, a place opens; inside it the box names it, not the home folder or the volume.
+        chooseItem(box, box->findText(places[1]));
+        QVERIFY(waitForFolder(dialog, wine.home.path() + QStringLiteral("/.wine/drive_c")));
+        dialog.OpenFolder(wine.game);
+        QCOMPARE(box->currentText(), places[1]);
+        dialog.OpenFolder(wine.home.path() + QStringLiteral("/.local"));
+        QCOMPARE(box->currentText(), places[0]);
+    }
+
+    void droppingAFolderOpensIt_data()
+    {
+        QTest::addColumn<QString>("dropped");  // %1: the fake home
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("a folder") << "file://%1/.wine/drive_c/Games/Racer" << true;
+        QTest::newRow("a file") << "file://%1/notes.txt" << false;
+        QTest::newRow("a web address") << "https://example.org/Racer" << false;
+    }
+
+    void droppingAFolderOpensIt()
+    {
+        QFETCH(QString, dropped);
+        QFETCH(bool, opens);
+        const WineHome wine;
+        QFile(wine.home.path() + QStringLiteral("/notes.txt")).open(QIODevice::WriteOnly);
+        TFormSetDir dialog;
+        showAndWait(&dialog);
+        QVERIFY(waitForFolder(dialog, wine.home.path()));
+
+        QMimeData data;
+        data.setUrls({QUrl(dropped.arg(wine.home.path()))});
+        const QPoint at = folderList(&dialog)->geometry().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &enter);
+        QCOMPARE(enter.isAccepted(), opens);
+        if (opens) {
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&dialog, &drop);
+        }
+        QCOMPARE(dialog.CurrentFolder(), QDir::toNativeSeparators(opens ? wine.game : wine.home.path()));
+    }
+
+    void longFolderNamesShowWhole()
+    {
+        TestGame game;
+        const QString name(150, QLatin1Char('n'));
+        QVERIFY(QDir(game.path()).mkdir(name));
+        TFormSetDir dialog;
+        showAndWait(&dialog);
+        dialog.OpenFolder(game.path());
+        QTreeView* list = folderList(&dialog);
+        const QModelIndex index =
+            static_cast<QFileSystemModel*>(list->model())->index(game.path() + QLatin1Char('/') + name);
+        QTRY_VERIFY(list->visualRect(index).isValid());
+        QTRY_VERIFY(list->visualRect(index).width() >= list->sizeHintForIndex(index).width());
+        QVERIFY(list->horizontalScrollBar()->maximum() > 0);
+    }
+
+    void theDialogResizesWithTheListAndFitsTheScreen()
+    {
+        TFormSetDir dialog;
+        showAndWait(&dialog);
+        QVERIFY(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+        QTreeView* list = folderList(&dialog);
+        const QSize before = list->size();
+        dialog.resize(dialog.size() + QSize(120, 90));
+        QTRY_COMPARE(list->size(), before + QSize(120, 90));
+
+        // At its smallest every control still shows whole.
+        dialog.resize(1, 1);
+        QTRY_COMPARE(dialog.size(), dialog.minimumSize());
+        for (const char* name : {"Label1", "pathEdit", "DirectoryListBox1", "DriveComboBox1", "Label2", "copsHint",
+                                 "Button1", "Button2"}) {
+            const auto* control = dialog.findChild<QWidget*>(name);
+            QVERIFY2(shownWhole(control), name);
+        }
     }
 
     void firstRunAsksForTheFolderStoresItAndLoads()

@@ -9,8 +9,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -352,6 +355,77 @@ private Q_SLOTS:
         QCOMPARE(list->currentText(), QStringLiteral("Canyon"));
     }
 
+    // "Location: Monte Carlo 5 (Monaco)" once wrapped and scrolled "Location:" out of sight.
+    void informationPanelShowsEveryTrackWhole()
+    {
+        auto* memo = editor_->find<QPlainTextEdit>("Memo1");
+        const QRect view = memo->viewport()->rect();
+        for (int track = 0; track < static_cast<int>(TrackCount); ++track) {
+            const auto boxes = answerBoxes([&] { editor_->chooseTrack(track); }, QMessageBox::Yes);
+            const QString name = QString::fromLatin1(TrackCatalogue[static_cast<std::size_t>(track)].label.data());
+            QCOMPARE(editor_->infoLines().size(), 4);
+            QVERIFY2(editor_->infoLines().value(0).startsWith(QStringLiteral("Location: ")), qPrintable(name));
+            QCOMPARE(memo->verticalScrollBar()->value(), 0);
+            QCOMPARE(memo->horizontalScrollBar()->value(), 0);
+            for (QTextBlock line = memo->document()->begin(); line.isValid(); line = line.next()) {
+                QTextCursor start(line);
+                QTextCursor end(line);
+                end.movePosition(QTextCursor::EndOfBlock);
+                const QRect first = memo->cursorRect(start);
+                const QRect last = memo->cursorRect(end);
+                const QString where = name + QStringLiteral(": ") + line.text();
+                QVERIFY2(first.top() == last.top(), qPrintable(where + QStringLiteral(" wraps")));
+                QVERIFY2(view.contains(first) && view.contains(last), qPrintable(where + QStringLiteral(" is cut")));
+            }
+        }
+    }
+
+    void enterOrSpacePressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("picture");  // of the changed slot afterwards
+        QTest::addColumn<int>("saved");    // cops in the file afterwards
+        QTest::newRow("Enter on Reset") << "BitBtnReset" << int(Qt::Key_Return) << NoCopImage << 2;
+        QTest::newRow("Enter on Save") << "BitBtnSave" << int(Qt::Key_Return) << 2 << 3;
+        QTest::newRow("keypad Enter on Save") << "BitBtnSave" << int(Qt::Key_Enter) << 2 << 3;
+        QTest::newRow("Space on Reset") << "BitBtnReset" << int(Qt::Key_Space) << NoCopImage << 2;
+    }
+
+    void enterOrSpacePressesTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(int, picture);
+        QFETCH(int, saved);
+        editor_->chooseTrack(Canyon);
+        editor_->selectSlot(2);
+        editor_->click("SpeedButton3");
+        auto* focused = editor_->find<QPushButton>(qPrintable(button));
+        focused->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focused, static_cast<Qt::Key>(key));
+        QCOMPARE(editor_->slotPicture(2), picture);
+        QCOMPARE(game_->readTrack(Canyon).count, saved);
+    }
+
+    // Also run at QT_SCALE_FACTOR=2 on a 1280 x 1024 screen, where the given place and size
+    // reach beyond it.
+    void windowFitsTheScreenAndShowsEveryControlAtItsSmallest()
+    {
+        TFormTesslar& form = editor_->form();
+        QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+        form.resize(1, 1);
+        QTRY_COMPARE(form.size(), form.minimumSize());
+        QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+        const QStringList names{"TreeView1", "ComboBox1", "Label2", "Label1", "Memo1", "Panel2"};
+        QList<QWidget*> controls;
+        for (const QString& name : names)
+            controls << editor_->find<QWidget>(qPrintable(name));
+        controls << editor_->find<QWidget>("Panel2")->findChildren<QWidget*>();
+        for (const QWidget* control : controls)
+            QVERIFY2(shownWhole(control), qPrintable(control->objectName()));
+    }
+
     void informationPanelTextCanBeSelectedAndCopied()
     {
         editor_->chooseTrack(Canyon);
@@ -426,6 +500,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("button") << "button";
+        QTest::newRow("Enter on the focused button") << "enter";
         QTest::newRow("Ctrl+X in the tree") << "tree";
         QTest::newRow("Ctrl+X while typing a track name") << "list";
     }
@@ -445,6 +520,8 @@ private Q_SLOTS:
             alarm(10);  // a question or a hang would show as a signal, not as status 0
             if (how == "button")
                 editor_->click("BitBtnExit");
+            else if (how == "enter")
+                QTest::keyClick(editor_->find<QPushButton>("BitBtnExit"), Qt::Key_Return);
             else
                 editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_X));
             _exit(3);

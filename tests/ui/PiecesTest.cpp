@@ -1,7 +1,11 @@
-// The small pieces under the windows: the error guard and its text, the credit line, the track list.
+// The small pieces under the windows: the error guard and its text, the credit line, the track list,
+// a window's fit on the screen, the places where games live.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -13,6 +17,8 @@
 
 #include "Credit.h"
 #include "ErrorGuard.h"
+#include "GamePlaces.h"
+#include "ScreenFit.h"
 #include "TrackListBox.h"
 #include "UiFixture.h"
 
@@ -28,6 +34,13 @@ struct ThrowOnShow : QObject {
         return false;
     }
 };
+
+// A folder and everything below it, made in one go.
+void makeFolders(const QString& root, const QStringList& paths)
+{
+    for (const QString& path : paths)
+        QVERIFY2(QDir().mkpath(root + QLatin1Char('/') + path), qPrintable(path));
+}
 
 }  // namespace
 
@@ -151,6 +164,82 @@ private Q_SLOTS:
         QCOMPARE(list->SelectedIndex(), -1);
         QCOMPARE(list->currentIndex(), current);
         QCOMPARE(list->currentText(), typed);
+    }
+
+    void gamePlacesAreFoundWhereTheyUsuallyAre()
+    {
+        QTemporaryDir home;
+        QTemporaryDir disk;  // a Steam library on another disk, named in Steam's list
+        const QString steam = QStringLiteral(".local/share/Steam/steamapps");
+        makeFolders(home.path(), {".wine/drive_c", steam + "/common", steam + "/compatdata/200/pfx/drive_c",
+                                  steam + "/compatdata/100/pfx/drive_c", steam + "/compatdata/300/pfx",
+                                  "Games/racer/drive_c", ".local/share/bottles/bottles/Racer/drive_c",
+                                  ".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/common",
+                                  ".PlayOnLinux/wineprefix/Racer/drive_c", ".cache/drive_c"});
+        makeFolders(disk.path(), {"Lib \"A\"/steamapps/common", "Lib \"A\"/steamapps/compatdata/400/pfx/drive_c"});
+        // Steam's own links to its folder give nothing twice.
+        QVERIFY(QDir(home.path()).mkpath(".steam"));
+        QVERIFY(QFile::link(home.path() + "/.local/share/Steam", home.path() + "/.steam/steam"));
+        QFile list(home.path() + "/" + steam + "/libraryfolders.vdf");
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + home.path().toUtf8() +
+                   "/.local/share/Steam\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + disk.path().toUtf8() +
+                   "/Lib \\\"A\\\"\"\n\t\t\"label\"\t\t\"\"\n\t}\n}\n");
+        list.close();
+
+        QStringList found;
+        for (const GamePlace& place : FindGamePlaces(home.path() + "/")) {
+            const QString path = place.path.startsWith(home.path())
+                                     ? QStringLiteral("~") + place.path.mid(home.path().size())
+                                     : QStringLiteral("disk") + place.path.mid(disk.path().size());
+            found << QString::number(static_cast<int>(place.kind)) + QLatin1Char(' ') + path;
+        }
+        const auto row = [](GamePlaceKind kind, const char* path) {
+            return QString::number(static_cast<int>(kind)) + QLatin1Char(' ') + QLatin1String(path);
+        };
+        using enum GamePlaceKind;
+        QCOMPARE(found, (QStringList{
+                            row(Home, "~"),
+                            row(Wine, "~/.wine/drive_c"),
+                            row(Steam, "~/.local/share/Steam/steamapps/common"),
+                            row(Proton, "~/.local/share/Steam/steamapps/compatdata/100/pfx/drive_c"),
+                            row(Proton, "~/.local/share/Steam/steamapps/compatdata/200/pfx/drive_c"),
+                            row(Steam, "disk/Lib \"A\"/steamapps/common"),
+                            row(Proton, "disk/Lib \"A\"/steamapps/compatdata/400/pfx/drive_c"),
+                            row(Steam, "~/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/common"),
+                            row(Lutris, "~/Games"),
+                            row(Lutris, "~/Games/racer/drive_c"),
+                            row(Bottles, "~/.local/share/bottles/bottles/Racer/drive_c"),
+                            row(PlayOnLinux, "~/.PlayOnLinux/wineprefix/Racer/drive_c"),
+                        }));
+
+        QTemporaryDir bare;
+        QCOMPARE(FindGamePlaces(bare.path()).size(), 1u);  // the home folder alone
+    }
+
+    void windowsAreMovedAndShrunkIntoTheAvailableArea_data()
+    {
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("fitted");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("fits: unchanged") << QRect(227, 121, 614, 562) << screen << QRect(227, 121, 614, 562);
+        QTest::newRow("beyond the right and bottom: moved back")
+            << QRect(900, 700, 614, 562) << screen << QRect(666, 462, 614, 562);
+        QTest::newRow("scale 2: moved and shrunk")
+            << QRect(227, 121, 614, 562) << QRect(0, 0, 640, 512) << QRect(26, 0, 614, 512);
+        QTest::newRow("a panel at the top and left: moved below it")
+            << QRect(0, 0, 300, 200) << QRect(48, 32, 1232, 992) << QRect(48, 32, 300, 200);
+        QTest::newRow("larger than the area both ways")
+            << QRect(-50, -50, 2000, 2000) << QRect(1280, 0, 1024, 768) << QRect(1280, 0, 1024, 768);
+    }
+
+    void windowsAreMovedAndShrunkIntoTheAvailableArea()
+    {
+        QFETCH(QRect, wanted);
+        QFETCH(QRect, available);
+        QFETCH(QRect, fitted);
+        QCOMPARE(FitWithin(wanted, available), fitted);
     }
 
     void aBoxThatCannotBeShownLeavesTheTextOnStandardError()

@@ -57,14 +57,26 @@ bool TestGame::hasFile(int index) const
     return QFile::exists(QString::fromStdString(trackPath(index)));
 }
 
-ConfigHome::ConfigHome() : previous_(qgetenv("XDG_CONFIG_HOME"))
+EnvFolder::EnvFolder(const char* variable) : variable_(variable)
 {
-    qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
+    if (qEnvironmentVariableIsSet(variable))
+        previous_ = qgetenv(variable);
+    qputenv(variable, dir_.path().toUtf8());
 }
 
-ConfigHome::~ConfigHome()
+EnvFolder::~EnvFolder()
 {
-    qputenv("XDG_CONFIG_HOME", previous_);
+    if (previous_)
+        qputenv(variable_, *previous_);
+    else
+        qunsetenv(variable_);
+}
+
+QString EnvFolder::mkpath(const QString& below) const
+{
+    const QString path = dir_.path() + QLatin1Char('/') + below;
+    [&] { QVERIFY2(QDir().mkpath(path), qPrintable(path)); }();
+    return path;
 }
 
 void ConfigHome::setDirName(const QString& gameDir) const
@@ -73,7 +85,7 @@ void ConfigHome::setDirName(const QString& gameDir) const
     // backslashes and double quotes escaped, so commas and semicolons stay in the value.
     QString value = gameDir;
     value.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    QFile ini(dir_.path() + QStringLiteral("/tesslar.ini"));
+    QFile ini(path() + QStringLiteral("/tesslar.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[DirGame]\nDirName=\"" + value.toUtf8() + "\"\n");
 }
@@ -174,6 +186,17 @@ QString Editor::caption() const
 QString Editor::statusText() const
 {
     return find<QStatusBar>("StatusBar1")->currentMessage();
+}
+
+bool shownWhole(const QWidget* control)
+{
+    if (!control->isVisible())
+        return false;
+    for (const QWidget* inner = control; inner->parentWidget(); inner = inner->parentWidget()) {
+        if (!inner->parentWidget()->rect().contains(inner->geometry()))
+            return false;
+    }
+    return true;
 }
 
 namespace {

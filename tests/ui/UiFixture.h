@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <source_location>
 #include <string>
 #include <vector>
@@ -37,17 +38,34 @@ private:
     std::string dir_;
 };
 
-// XDG_CONFIG_HOME pointed at a fresh folder for as long as this lives.
-class ConfigHome {
+// An environment variable pointed at a fresh folder for as long as this lives.
+class EnvFolder {
 public:
-    ConfigHome();
-    ~ConfigHome();
+    explicit EnvFolder(const char* variable);
+    ~EnvFolder();
+    EnvFolder(const EnvFolder&) = delete;
+    EnvFolder& operator=(const EnvFolder&) = delete;
     QString path() const { return dir_.path(); }
-    void setDirName(const QString& gameDir) const;
+    // Makes the folders of a relative path below this one; gives the full path.
+    QString mkpath(const QString& below) const;
 
 private:
+    const char* variable_;
+    std::optional<QByteArray> previous_;
     QTemporaryDir dir_;
-    QByteArray previous_;
+};
+
+// XDG_CONFIG_HOME, where the settings file lives.
+class ConfigHome : public EnvFolder {
+public:
+    ConfigHome() : EnvFolder("XDG_CONFIG_HOME") {}
+    void setDirName(const QString& gameDir) const;
+};
+
+// HOME, below which the games' usual places are looked for.
+class FakeHome : public EnvFolder {
+public:
+    FakeHome() : EnvFolder("HOME") {}
 };
 
 // The main window as start-up makes it, shown and active.
@@ -112,6 +130,9 @@ using ModalAction = std::function<void(QWidget*)>;
                                    std::source_location where = std::source_location::current());
 // Picks an item from a combo box's drop-down list with the keyboard.
 void chooseItem(QComboBox* list, int index);
+
+// Visible, and not cut off by the edge of any widget it lies in.
+bool shownWhole(const QWidget* control);
 
 // A message box as the user saw it.
 struct SeenBox {
