@@ -22,7 +22,9 @@ bool IsQtOption(std::string_view arg, bool& takesValue)
     arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
     // "-style=Fusion" carries its value.
     const std::string_view name = arg.substr(0, arg.find('='));
-    const auto among = [name](const auto& names) { return std::find(std::begin(names), std::end(names), name) != std::end(names); };
+    const auto among = [name](const auto& names) {
+        return std::find(std::begin(names), std::end(names), name) != std::end(names);
+    };
     takesValue = among(withValue) && name.size() == arg.size();
     return among(withValue) || among(alone);
 }

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "UiTexts.h"
+
 namespace tesslar {
 
 QString ErrorBoxText(const QString& message)
@@ -25,13 +27,14 @@ void ShowErrorBox(QWidget* parent, const QString& message, const QString& detail
 void ReportError(QWidget* parent, const char* message, const char* details) noexcept
 {
     try {
-        ShowErrorBox(parent, QString::fromUtf8(message), QString::fromUtf8(details));
+        ShowErrorBox(parent, message ? QString::fromUtf8(message) : uitexts::UnknownError(),
+                     QString::fromUtf8(details));
         return;
     } catch (...) {
         // Out of memory, or a handler that threw inside the box's own event loop.
     }
     // Plain C output: nothing here may throw again.
-    std::fprintf(stderr, "Tesslar: %s%s%s\n", message, *details ? " " : "", details);
+    std::fprintf(stderr, "Tesslar: %s%s%s\n", message ? message : "Unknown error", *details ? " " : "", details);
 }
 
 }  // namespace tesslar

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "CommandError.h"
-#include "UiTexts.h"
 
 class QWidget;
 
@@ -19,6 +18,7 @@ QString ErrorBoxText(const QString& message);
 void ShowErrorBox(QWidget* parent, const QString& message, const QString& details = {});
 
 // The error box, for the guard: should the box itself fail, the text goes to standard error.
+// A null message stands for an error of unknown kind.
 void ReportError(QWidget* parent, const char* message, const char* details = "") noexcept;
 
 // Every event handler runs its command through this: an error is shown and the program
@@ -34,7 +34,7 @@ bool RunGuarded(QWidget* parent, Command&& command) noexcept
     } catch (const std::exception& error) {
         ReportError(parent, error.what());
     } catch (...) {
-        ReportError(parent, uitexts::UnknownError);
+        ReportError(parent, nullptr);
     }
     return false;
 }

@@ -84,7 +84,8 @@ private:
 
     void addPrefixes(GamePlaceKind kind, const QString& folder, const QString& driveC)
     {
-        const QStringList prefixes = QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        const QStringList prefixes =
+            QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString& prefix : prefixes)
             add(kind, folder + QLatin1Char('/') + prefix + QLatin1Char('/') + driveC);
     }

@@ -48,7 +48,8 @@ std::string TranslatedTexts::FileCannotOpen() const
 std::string TranslatedTexts::TrackFileMissing(std::string_view path, std::string_view name) const
 {
     //: %1 is the cop file's path, %2 the track's name.
-    return QCoreApplication::translate("CommandTexts", "File: '%1' - not found!\nCreate a new settings file for the track %2")
+    return QCoreApplication::translate("CommandTexts",
+                                       "File: '%1' - not found!\nCreate a new settings file for the track %2")
         .arg(FromUtf8(path), FromUtf8(name))
         .toStdString();
 }

@@ -1,59 +1,69 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "GamePlaces.h"
 
-// The messages the windows show beyond the commands' own (logic's Messages.h).
+// The texts the windows show beyond the commands' own (TranslatedTexts) and the controls' given
+// captions, in the language the program was started in.
 namespace tesslar::uitexts {
+
+inline QString Tr(const char* source)
+{
+    return QCoreApplication::translate("UiTexts", source);
+}
 
 inline QString CannotOpenFolder(const QString& path)
 {
-    return QStringLiteral("Cannot open the folder %1").arg(path);
+    return QCoreApplication::translate("UiTexts", "Cannot open the folder %1").arg(path);
 }
-inline constexpr const char* UnknownError = "Unknown error";
+inline QString UnknownError()
+{
+    return QCoreApplication::translate("UiTexts", "Unknown error");
+}
+// The same in every language, as the user has always seen it.
 inline constexpr const char* SettingsNotWritten = "Unable to write to tesslar.ini";
 
 // The directory dialog beyond its given texts.
 inline QString SetTip()
 {
-    return QStringLiteral("Take the opened folder, whose path shows under the list, as the game folder");
+    return QCoreApplication::translate("UiTexts",
+                                       "Take the opened folder, whose path shows under the list, as the game folder");
 }
 inline QString PathFieldTip()
 {
-    return QStringLiteral(
-        "Type or paste a folder (~ is your home folder) and press Enter to open it (Ctrl+L)."
-        " A folder dropped on this window opens too.");
+    return QCoreApplication::translate("UiTexts",
+                                       "Type or paste a folder (~ is your home folder) and press Enter to open it "
+                                       "(Ctrl+L). A folder dropped on this window opens too.");
 }
 inline QString HoldsCops()
 {
-    return QStringLiteral("This folder holds the game's cop files.");
+    return QCoreApplication::translate("UiTexts", "This folder holds the game's cop files.");
 }
 inline QString NoCops()
 {
-    return QStringLiteral("No gamedata/track/cops folder here.");
+    return QCoreApplication::translate("UiTexts", "No gamedata/track/cops folder here.");
 }
 // An entry of the volume box for a place where games live; the path is written from ~ where it can be.
 inline QString GamePlaceText(GamePlaceKind kind, const QString& path)
 {
-    const auto text = [&path](const char* what) {
-        return QStringLiteral("%1 (%2)").arg(path, QString::fromLatin1(what));
-    };
+    const auto text = [&path](const char* what) { return QStringLiteral("%1 (%2)").arg(path, Tr(what)); };
     switch (kind) {
     case GamePlaceKind::Home:
-        return text("home folder");
+        return text(QT_TRANSLATE_NOOP("UiTexts", "home folder"));
     case GamePlaceKind::Wine:
-        return text("Wine");
+        return text(QT_TRANSLATE_NOOP("UiTexts", "Wine"));
     case GamePlaceKind::Steam:
-        return text("Steam library");
+        return text(QT_TRANSLATE_NOOP("UiTexts", "Steam library"));
     case GamePlaceKind::Proton:
-        return text("Proton");
+        return text(QT_TRANSLATE_NOOP("UiTexts", "Proton"));
     case GamePlaceKind::Lutris:
-        return text("Lutris");
+        return text(QT_TRANSLATE_NOOP("UiTexts", "Lutris"));
     case GamePlaceKind::Bottles:
-        return text("Bottles");
+        return text(QT_TRANSLATE_NOOP("UiTexts", "Bottles"));
     case GamePlaceKind::PlayOnLinux:
-        return text("PlayOnLinux");
+        return text(QT_TRANSLATE_NOOP("UiTexts", "PlayOnLinux"));
     }
     return path;
 }
@@ -61,43 +71,46 @@ inline QString GamePlaceText(GamePlaceKind kind, const QString& path)
 // Label2 beside the track list.
 inline QString Dedication()
 {
-    return QStringLiteral("Made for the track-modding community");
+    return QCoreApplication::translate("UiTexts", "Made for the track-modding community");
 }
 
 // The buttons' tooltips: what each does, and its key in the slot tree.
 inline QString RemoveTip()
 {
-    return QStringLiteral("Take the cop out of the selected slot \u2014 key 0");
+    return QCoreApplication::translate("UiTexts", "Take the cop out of the selected slot — key 0");
 }
+// colour is one of the QT_TRANSLATE_NOOP("UiTexts", ...) colour words.
 inline QString KindTip(const char* colour, int button)
 {
-    return QStringLiteral("Put a %1 police car (%2) into the selected slot \u2014 key %2")
-        .arg(QString::fromLatin1(colour))
+    return QCoreApplication::translate("UiTexts", "Put a %1 police car (%2) into the selected slot — key %2")
+        .arg(Tr(colour))
         .arg(button);
 }
 inline QString NudgeDownTip()
 {
-    return QStringLiteral("Move the selected slot's cop 5 units back \u2014 key -");
+    return QCoreApplication::translate("UiTexts", "Move the selected slot's cop 5 units back — key -");
 }
 inline QString NudgeUpTip()
 {
-    return QStringLiteral("Move the selected slot's cop 5 units on \u2014 key +");
+    return QCoreApplication::translate("UiTexts", "Move the selected slot's cop 5 units on — key +");
 }
 inline QString ResetTip()
 {
-    return QStringLiteral("Read the track's file again, dropping the changes not saved (Ctrl+R); Undo takes it back");
+    return QCoreApplication::translate(
+        "UiTexts", "Read the track's file again, dropping the changes not saved (Ctrl+R); Undo takes it back");
 }
 inline QString SaveTip()
 {
-    return QStringLiteral("Write the track's file (Ctrl+S)");
+    return QCoreApplication::translate("UiTexts", "Write the track's file (Ctrl+S)");
 }
 inline QString ExitTip()
 {
-    return QStringLiteral("Quit (Ctrl+X), asking first about changes not saved");
+    return QCoreApplication::translate("UiTexts", "Quit (Ctrl+X), asking first about changes not saved");
 }
 inline QString ReadOnlyTip(const QString& trackName)
 {
-    return QStringLiteral("%1 is read-only: its cops cannot be changed or saved").arg(trackName);
+    return QCoreApplication::translate("UiTexts", "%1 is read-only: its cops cannot be changed or saved")
+        .arg(trackName);
 }
 
 // The main window's caption: Qt puts the modified marker where [*] stands.
@@ -107,17 +120,23 @@ inline QString MainCaption()
 }
 inline QString ReadOnlyCaption(const QString& trackName)
 {
-    return QStringLiteral("Tesslar \u2014 %1 (read-only)[*]").arg(trackName);
+    return QCoreApplication::translate("UiTexts", "Tesslar — %1 (read-only)[*]").arg(trackName);
 }
 
-// The Edit menu's items, with what they would undo or redo.
+// The Edit menu and its items, with what they would undo or redo.
+inline QString EditMenu()
+{
+    return QCoreApplication::translate("UiTexts", " &Edit ");
+}
 inline QString UndoCaption(const QString& what)
 {
-    return what.isEmpty() ? QStringLiteral(" &Undo") : QStringLiteral(" &Undo %1").arg(what);
+    return what.isEmpty() ? QCoreApplication::translate("UiTexts", " &Undo")
+                          : QCoreApplication::translate("UiTexts", " &Undo %1").arg(what);
 }
 inline QString RedoCaption(const QString& what)
 {
-    return what.isEmpty() ? QStringLiteral(" Re&do") : QStringLiteral(" Re&do %1").arg(what);
+    return what.isEmpty() ? QCoreApplication::translate("UiTexts", " Re&do")
+                          : QCoreApplication::translate("UiTexts", " Re&do %1").arg(what);
 }
 
 }  // namespace tesslar::uitexts

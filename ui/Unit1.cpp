@@ -84,43 +84,44 @@ void TFormTesslar::createMenu()
     mainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(mainMenu1);
 
-    const auto addItem = [this](QMenu* menu, const char* name, const char* caption, const QList<QKeySequence>& keys,
+    const auto addItem = [this](QMenu* menu, const char* name, const QString& caption, const QList<QKeySequence>& keys,
                                 void (TFormTesslar::*handler)()) {
-        QAction* action = menu->addAction(QString::fromLatin1(caption));
+        QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
 
-    QMenu* file1 = mainMenu1->addMenu(QStringLiteral(" &File "));
+    QMenu* file1 = mainMenu1->addMenu(tr(" &File "));
     file1->setObjectName(QStringLiteral("File1"));
-    addItem(file1, "SetDir1", " Set&Dir", {QKeySequence(Qt::CTRL | Qt::Key_D)}, &TFormTesslar::SetDir1Click);
+    addItem(file1, "SetDir1", tr(" Set&Dir"), {QKeySequence(Qt::CTRL | Qt::Key_D)}, &TFormTesslar::SetDir1Click);
     file1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    addItem(file1, "Reset1", " &Reset", {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TFormTesslar::Reset1Click);
-    save1_ = addItem(file1, "Save1", " &Save ", {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TFormTesslar::Save1Click);
+    addItem(file1, "Reset1", tr(" &Reset"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TFormTesslar::Reset1Click);
+    save1_ = addItem(file1, "Save1", tr(" &Save "), {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TFormTesslar::Save1Click);
     file1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    addItem(file1, "Exit1", " &Exit", {QKeySequence(Qt::CTRL | Qt::Key_X)}, &TFormTesslar::Exit1Click);
+    addItem(file1, "Exit1", tr(" &Exit"), {QKeySequence(Qt::CTRL | Qt::Key_X)}, &TFormTesslar::Exit1Click);
 
-    QMenu* edit1 = mainMenu1->addMenu(QStringLiteral(" &Edit "));
+    QMenu* edit1 = mainMenu1->addMenu(uitexts::EditMenu());
     edit1->setObjectName(QStringLiteral("Edit1"));
-    undo1_ = addItem(edit1, "Undo1", " &Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TFormTesslar::Undo1Click);
-    redo1_ = addItem(edit1, "Redo1", " Re&do",
+    undo1_ = addItem(edit1, "Undo1", uitexts::UndoCaption({}), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                     &TFormTesslar::Undo1Click);
+    redo1_ = addItem(edit1, "Redo1", uitexts::RedoCaption({}),
                      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
                      &TFormTesslar::Redo1Click);
     undo1_->setEnabled(false);
     redo1_->setEnabled(false);
 
-    QMenu* help1 = mainMenu1->addMenu(QStringLiteral(" &Help"));
+    QMenu* help1 = mainMenu1->addMenu(tr(" &Help"));
     help1->setObjectName(QStringLiteral("Help1"));
-    addItem(help1, "About1", " &About", {}, &TFormTesslar::About1Click);
+    addItem(help1, "About1", tr(" &About"), {}, &TFormTesslar::About1Click);
 }
 
 void TFormTesslar::createToolBar()
 {
     auto* toolBar2 = new QToolBar(this);
     toolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    toolBar2->setWindowTitle(QStringLiteral("Tracks"));
+    toolBar2->setWindowTitle(tr("Tracks"));
     toolBar2->setMovable(true);
     toolBar2->setFloatable(true);
     toolBar2->setAllowedAreas(Qt::TopToolBarArea);
@@ -199,7 +200,7 @@ void TFormTesslar::createCommandPanel()
          "cop0.svg",
          false,
          &TFormTesslar::SpeedButton1Click,
-         uitexts::KindTip("black-and-white", 1),
+         uitexts::KindTip(QT_TRANSLATE_NOOP("UiTexts", "black-and-white"), 1),
          true},
         {"SpeedButton2",
          "2",
@@ -208,7 +209,7 @@ void TFormTesslar::createCommandPanel()
          "cop1.svg",
          false,
          &TFormTesslar::SpeedButton2Click,
-         uitexts::KindTip("blue", 2),
+         uitexts::KindTip(QT_TRANSLATE_NOOP("UiTexts", "blue"), 2),
          true},
         {"SpeedButton3",
          "3",
@@ -217,7 +218,7 @@ void TFormTesslar::createCommandPanel()
          "cop2.svg",
          false,
          &TFormTesslar::SpeedButton3Click,
-         uitexts::KindTip("green", 3),
+         uitexts::KindTip(QT_TRANSLATE_NOOP("UiTexts", "green"), 3),
          true},
         {"SpeedButton7",
          "4",
@@ -226,7 +227,7 @@ void TFormTesslar::createCommandPanel()
          "cop3.svg",
          false,
          &TFormTesslar::SpeedButton7Click,
-         uitexts::KindTip("light-blue", 4),
+         uitexts::KindTip(QT_TRANSLATE_NOOP("UiTexts", "light-blue"), 4),
          true},
         {"SpeedButton5",
          "5",
@@ -235,7 +236,7 @@ void TFormTesslar::createCommandPanel()
          "cop4.svg",
          false,
          &TFormTesslar::SpeedButton5Click,
-         uitexts::KindTip("red", 5),
+         uitexts::KindTip(QT_TRANSLATE_NOOP("UiTexts", "red"), 5),
          true},
         {"SpeedButton6",
          "6",
@@ -244,7 +245,7 @@ void TFormTesslar::createCommandPanel()
          "cop5.svg",
          false,
          &TFormTesslar::SpeedButton6Click,
-         uitexts::KindTip("yellow", 6),
+         uitexts::KindTip(QT_TRANSLATE_NOOP("UiTexts", "yellow"), 6),
          true},
         {"SpeedButton9",
          "-",
@@ -286,7 +287,7 @@ void TFormTesslar::createCommandPanel()
 
     const ButtonRow bitmapButtons[] = {
         {"BitBtnReset",
-         "Reset",
+         QT_TR_NOOP("Reset"),
          {111, 26, 85, 37},
          Navy,
          "reset.svg",
@@ -295,7 +296,7 @@ void TFormTesslar::createCommandPanel()
          uitexts::ResetTip(),
          false},
         {"BitBtnSave",
-         "Save",
+         QT_TR_NOOP("Save"),
          {111, 72, 85, 37},
          Green,
          "save.svg",
@@ -304,7 +305,7 @@ void TFormTesslar::createCommandPanel()
          uitexts::SaveTip(),
          true},
         {"BitBtnExit",
-         "Exit  ",
+         QT_TR_NOOP("Exit  "),
          {111, 117, 85, 37},
          Maroon,
          "exit.svg",
@@ -314,8 +315,7 @@ void TFormTesslar::createCommandPanel()
          false},
     };
     for (const ButtonRow& row : bitmapButtons) {
-        auto* button =
-            new QPushButton(Picture(QString::fromLatin1(row.picture)), QString::fromLatin1(row.caption), panel2);
+        auto* button = new QPushButton(Picture(QString::fromLatin1(row.picture)), tr(row.caption), panel2);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setIconSize(QSize(32, 32));
         button->setGeometry(row.place);
@@ -332,7 +332,7 @@ void TFormTesslar::createCommandPanel()
 
 void TFormTesslar::createInformationPanel()
 {
-    auto* label1 = new QLabel(QStringLiteral("Informations:"), panel1_);
+    auto* label1 = new QLabel(tr("Informations:"), panel1_);
     label1->setObjectName(QStringLiteral("Label1"));
     SetCaptionColour(label1, QPalette::WindowText, Grey);
     label1->move(243, 290);

@@ -60,7 +60,7 @@ bool Holds(const QString& place, const QString& folder)
 TFormSetDir::TFormSetDir(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormSetDir"));
-    setWindowTitle(QStringLiteral("Set Dir"));
+    setWindowTitle(tr("Set Dir"));
     setLayoutDirection(Qt::LeftToRight);
     setAcceptDrops(true);
     createControls();
@@ -71,7 +71,7 @@ TFormSetDir::TFormSetDir(QWidget* parent) : QDialog(parent)
 
 void TFormSetDir::createControls()
 {
-    auto* label1 = new QLabel(QStringLiteral("Укажите путь к директории с игрой"), this);
+    auto* label1 = new QLabel(tr("Specify the path to the game directory"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     QFont italic = label1->font();
     italic.setItalic(true);
@@ -107,11 +107,11 @@ void TFormSetDir::createControls()
     copsHint_->setObjectName(QStringLiteral("copsHint"));
     copsHint_->setWordWrap(true);
 
-    auto* button1 = new QPushButton(QStringLiteral("Set"), this);
+    auto* button1 = new QPushButton(tr("Set"), this);
     button1->setObjectName(QStringLiteral("Button1"));
     button1->setMinimumSize(At96(92), At96(31));
     button1->setToolTip(tesslar::uitexts::SetTip());
-    auto* button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* button2 = new QPushButton(tr("Cancel"), this);
     button2->setObjectName(QStringLiteral("Button2"));
     button2->setMinimumSize(At96(92), At96(30));
     // Neither is a default button: Enter must not close the dialog.

@@ -33,7 +33,7 @@ QLabel* addStaticText(QWidget* parent, const char* name, const QString& text)
 TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowIcon(tesslar::Picture(QStringLiteral("app.svg")));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -53,15 +53,15 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent)
 
     staticText4_ = addStaticText(panel1, "StaticText4", QString());
 
-    QLabel* staticText5 = addStaticText(panel1, "StaticText5", QStringLiteral("Editor of cop placements"));
+    QLabel* staticText5 = addStaticText(panel1, "StaticText5", tr("Editor of cop placements"));
     staticText5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     staticText5->adjustSize();
     staticText5->move(At96(98), At96(148));
 
-    QLabel* staticText3 = addStaticText(panel1, "StaticText3", QStringLiteral("Version " TESSLAR_VERSION));
+    QLabel* staticText3 = addStaticText(panel1, "StaticText3", tr("Version %1").arg(QStringLiteral(TESSLAR_VERSION)));
     placeCentred(staticText3, 128, 182, 110);
 
-    auto* button2 = new QPushButton(QStringLiteral("OK"), panel1);
+    auto* button2 = new QPushButton(tr("OK"), panel1);
     button2->setObjectName(QStringLiteral("Button2"));
     button2->setGeometry(At96(138), At96(218), At96(90), At96(33));
     connect(button2, &QPushButton::clicked, this, &QDialog::accept);

@@ -18,18 +18,20 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include "ErrorGuard.h"
 #include "IniSettingsStore.h"
 #include "Language.h"
 #include "StartUp.h"
 #include "UiFixture.h"
+#include "UiTexts.h"
 #include "Unit2.h"
 
 using namespace tesslar;
 
 namespace {
 
-const QString HoldsCops = QStringLiteral("This folder holds the game's cop files.");
-const QString NoCops = QStringLiteral("No gamedata/track/cops folder here.");
+using tesslar::uitexts::HoldsCops;
+using tesslar::uitexts::NoCops;
 
 QTreeView* folderList(QWidget* dialog)
 {
@@ -274,7 +276,7 @@ private Q_SLOTS:
             openWithEnter(&dialog, folder);
             QVERIFY2(waitForFolder(dialog, folder), step);
         }
-        QCOMPARE(hint(&dialog), HoldsCops);
+        QCOMPARE(hint(&dialog), HoldsCops());
         click(&dialog, "Button1");
         QCOMPARE(dialog.SelectedDir, QDir::toNativeSeparators(wine.game));
     }
@@ -342,10 +344,11 @@ private Q_SLOTS:
         const auto boxes = answerBoxes([&] { QTest::keyClick(field, Qt::Key_Return); }, QMessageBox::Ok);
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].title + QStringLiteral(": ") + boxes[0].text,
-                 QStringLiteral("Tesslar: Cannot open the folder %1/%2.").arg(wine.home.path(), typed.mid(2)));
+                 QStringLiteral("Tesslar: ") + tesslar::ErrorBoxText(tesslar::uitexts::CannotOpenFolder(
+                                                   wine.home.path() + QLatin1Char('/') + typed.mid(2))));
         QCOMPARE(boxes[0].icon, static_cast<int>(QMessageBox::Critical));
         QCOMPARE(dialog.CurrentFolder(), QDir::toNativeSeparators(wine.game));
-        QCOMPARE(hint(&dialog), HoldsCops);
+        QCOMPARE(hint(&dialog), HoldsCops());
         QCOMPARE(field->text(), typed);  // left for the user to mend
         QVERIFY(dialog.isVisible());
     }
@@ -356,10 +359,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("made");  // below the opened folder
         QTest::addColumn<bool>("asFile");   // the last part made as a file
         QTest::addColumn<QString>("shown");
-        QTest::newRow("lower case") << "gamedata/track/cops" << false << HoldsCops;
-        QTest::newRow("as copied from Windows") << "GameData/Track/COPS" << false << HoldsCops;
-        QTest::newRow("no cops folder") << "gamedata/track" << false << NoCops;
-        QTest::newRow("cops is a file") << "gamedata/track/cops" << true << NoCops;
+        QTest::newRow("lower case") << "gamedata/track/cops" << false << HoldsCops();
+        QTest::newRow("as copied from Windows") << "GameData/Track/COPS" << false << HoldsCops();
+        QTest::newRow("no cops folder") << "gamedata/track" << false << NoCops();
+        QTest::newRow("cops is a file") << "gamedata/track/cops" << true << NoCops();
     }
 
     void theHintSaysWhetherTheFolderHoldsTheCops()
@@ -392,8 +395,12 @@ private Q_SLOTS:
         QStringList entries;
         for (int item = 0; item < box->count(); ++item)
             entries << box->itemText(item);
-        const QStringList places{"~ (home folder)", "~/.wine/drive_c (Wine)",
-                                 "~/.local/share/Steam/steamapps/common (Steam library)"};
+        using tesslar::GamePlaceKind;
+        using tesslar::uitexts::GamePlaceText;
+        const QStringList places{
+            GamePlaceText(GamePlaceKind::Home, QStringLiteral("~")),
+            GamePlaceText(GamePlaceKind::Wine, QStringLiteral("~/.wine/drive_c")),
+            GamePlaceText(GamePlaceKind::Steam, QStringLiteral("~/.local/share/Steam/steamapps/common"))};
         QCOMPARE(entries.mid(entries.size() - places.size()), places);
         QCOMPARE(box->currentText(), places[0]);
 

@@ -17,4 +17,7 @@ expect_usage foo
 expect_usage -x
 expect_usage -platform offscreen --bogus
 expect_usage -style=Fusion extra
+expect_usage --lang
+expect_usage --lang de
+expect_usage --lang ru --lang en
 [ "$failures" -eq 0 ] && echo "unknown arguments answered with the usage"

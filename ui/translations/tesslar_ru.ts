@@ -40,7 +40,7 @@ Create a new settings file for the track %2</source>
     </message>
     <message>
         <source>cop at %1</source>
-        <translation>машину на %1</translation>
+        <translation>машина на %1</translation>
     </message>
     <message>
         <source>removal at %1</source>
@@ -48,7 +48,7 @@ Create a new settings file for the track %2</source>
     </message>
     <message>
         <source>cycle at %1</source>
-        <translation>смену на %1</translation>
+        <translation>смена на %1</translation>
     </message>
     <message>
         <source>nudge at %1</source>
@@ -57,6 +57,234 @@ Create a new settings file for the track %2</source>
     <message>
         <source>Reset</source>
         <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Editor of cop placements</source>
+        <translation>Редактор расстановки полиции</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSetDir</name>
+    <message>
+        <source>Set Dir</source>
+        <translation>Set Dir</translation>
+    </message>
+    <message>
+        <source>Specify the path to the game directory</source>
+        <translation>Укажите путь к директории с игрой</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTesslar</name>
+    <message>
+        <source> &amp;File </source>
+        <translation> &amp;File </translation>
+    </message>
+    <message>
+        <source> Set&amp;Dir</source>
+        <translation> Set&amp;Dir</translation>
+    </message>
+    <message>
+        <source> &amp;Reset</source>
+        <translation> &amp;Reset</translation>
+    </message>
+    <message>
+        <source> &amp;Save </source>
+        <translation> &amp;Save </translation>
+    </message>
+    <message>
+        <source> &amp;Exit</source>
+        <translation> &amp;Exit</translation>
+    </message>
+    <message>
+        <source> &amp;Help</source>
+        <translation> &amp;Help</translation>
+    </message>
+    <message>
+        <source> &amp;About</source>
+        <translation> &amp;About</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Трассы</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Exit  </source>
+        <translation>Exit  </translation>
+    </message>
+    <message>
+        <source>Informations:</source>
+        <translation>Informations:</translation>
+    </message>
+</context>
+<context>
+    <name>UiTexts</name>
+    <message>
+        <source>Cannot open the folder %1</source>
+        <translation>Не удаётся открыть папку %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Take the opened folder, whose path shows under the list, as the game folder</source>
+        <translation>Взять открытую папку, путь к которой показан под списком, как папку игры</translation>
+    </message>
+    <message>
+        <source>Type or paste a folder (~ is your home folder) and press Enter to open it (Ctrl+L). A folder dropped on this window opens too.</source>
+        <translation>Введите или вставьте папку (~ — ваша домашняя папка) и нажмите Enter, чтобы открыть её (Ctrl+L). Папка, перетащенная в это окно, тоже открывается.</translation>
+    </message>
+    <message>
+        <source>This folder holds the game&apos;s cop files.</source>
+        <translation>В этой папке есть файлы полиции игры.</translation>
+    </message>
+    <message>
+        <source>No gamedata/track/cops folder here.</source>
+        <translation>Здесь нет папки gamedata/track/cops.</translation>
+    </message>
+    <message>
+        <source>home folder</source>
+        <translation>домашняя папка</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>Wine</translation>
+    </message>
+    <message>
+        <source>Steam library</source>
+        <translation>библиотека Steam</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>Proton</translation>
+    </message>
+    <message>
+        <source>Lutris</source>
+        <translation>Lutris</translation>
+    </message>
+    <message>
+        <source>Bottles</source>
+        <translation>Bottles</translation>
+    </message>
+    <message>
+        <source>PlayOnLinux</source>
+        <translation>PlayOnLinux</translation>
+    </message>
+    <message>
+        <source>Made for the track-modding community</source>
+        <translation>Сделано для сообщества моддеров трасс</translation>
+    </message>
+    <message>
+        <source>Take the cop out of the selected slot — key 0</source>
+        <translation>Убрать машину из выбранной ячейки — клавиша 0</translation>
+    </message>
+    <message>
+        <source>Put a %1 police car (%2) into the selected slot — key %2</source>
+        <translation>Поставить %1 полицейскую машину (%2) в выбранную ячейку — клавиша %2</translation>
+    </message>
+    <message>
+        <source>Move the selected slot&apos;s cop 5 units back — key -</source>
+        <translation>Сдвинуть машину выбранной ячейки на 5 единиц назад — клавиша -</translation>
+    </message>
+    <message>
+        <source>Move the selected slot&apos;s cop 5 units on — key +</source>
+        <translation>Сдвинуть машину выбранной ячейки на 5 единиц вперёд — клавиша +</translation>
+    </message>
+    <message>
+        <source>Read the track&apos;s file again, dropping the changes not saved (Ctrl+R); Undo takes it back</source>
+        <translation>Прочитать файл трассы заново, отбросив несохранённые изменения (Ctrl+R); «Отменить» возвращает их</translation>
+    </message>
+    <message>
+        <source>Write the track&apos;s file (Ctrl+S)</source>
+        <translation>Записать файл трассы (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Quit (Ctrl+X), asking first about changes not saved</source>
+        <translation>Выйти (Ctrl+X), сначала спросив о несохранённых изменениях</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: its cops cannot be changed or saved</source>
+        <translation>%1 только для чтения: его машины нельзя изменить или сохранить</translation>
+    </message>
+    <message>
+        <source>Tesslar — %1 (read-only)[*]</source>
+        <translation>Tesslar — %1 (только чтение)[*]</translation>
+    </message>
+    <message>
+        <source> &amp;Edit </source>
+        <translation> &amp;Правка </translation>
+    </message>
+    <message>
+        <source> &amp;Undo</source>
+        <translation> &amp;Отменить</translation>
+    </message>
+    <message>
+        <source> &amp;Undo %1</source>
+        <translation> &amp;Отменить «%1»</translation>
+    </message>
+    <message>
+        <source> Re&amp;do</source>
+        <translation> П&amp;овторить</translation>
+    </message>
+    <message>
+        <source> Re&amp;do %1</source>
+        <translation> П&amp;овторить «%1»</translation>
+    </message>
+    <message>
+        <source>black-and-white</source>
+        <translation>чёрно-белую</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>синюю</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>зелёную</translation>
+    </message>
+    <message>
+        <source>light-blue</source>
+        <translation>голубую</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>красную</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>жёлтую</translation>
     </message>
 </context>
 </TS>
