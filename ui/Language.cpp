@@ -14,6 +14,9 @@ void InstallTranslations(const std::optional<std::string>& language)
     // Alive for as long as the program: the application keeps only pointers to them.
     static QTranslator program;
     static QTranslator qt;
+    // A language chosen again replaces the one before.
+    QCoreApplication::removeTranslator(&program);
+    QCoreApplication::removeTranslator(&qt);
     if (program.load(locale, QStringLiteral("tesslar"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(&program);
     // Qt's own buttons (Yes, No, Save, Discard, Cancel ...), from the system's translations.
