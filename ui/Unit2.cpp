@@ -1,5 +1,7 @@
 #include "Unit2.h"
 
+#include <QAbstractFileIconProvider>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -16,6 +18,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStorageInfo>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -47,6 +50,18 @@ QString DroppedFolder(const QMimeData* data)
     return {};
 }
 
+// Every entry of the list is a folder, so one picture serves them all. The default looks each
+// entry up in the icon theme, on the user-interface thread too whenever a watched folder
+// changes; in a busy folder that kept the dialog from answering keys.
+class FolderIcons : public QAbstractFileIconProvider {
+public:
+    QIcon icon(IconType) const override { return folder_; }
+    QIcon icon(const QFileInfo&) const override { return folder_; }
+
+private:
+    QIcon folder_ = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+};
+
 // Whether `place` ('/' separators) is `folder` or holds it.
 bool Holds(const QString& place, const QString& folder)
 {
@@ -67,6 +82,12 @@ TFormSetDir::TFormSetDir(QWidget* parent) : QDialog(parent)
     // The given 406 x 281 left no room for the path field and the hint, and little for a Wine
     // prefix's depth of folders: the list gets the room beyond them.
     resize(QSize(500, 420).boundedTo(screen()->availableGeometry().size()));
+}
+
+TFormSetDir::~TFormSetDir()
+{
+    // The model's reader thread asks for folder pictures until the model is gone.
+    delete model_;
 }
 
 void TFormSetDir::createControls()
@@ -150,6 +171,8 @@ void TFormSetDir::createControls()
 void TFormSetDir::createFolderList()
 {
     model_ = new QFileSystemModel(this);
+    folderIcons_ = std::make_unique<FolderIcons>();
+    model_->setIconProvider(folderIcons_.get());
     // Hidden folders too: on Linux the game lives in Wine, Steam or Lutris prefixes below dot-folders.
     model_->setFilter(QDir::AllDirs | QDir::Hidden | QDir::Drives | QDir::NoDotAndDotDot);
     model_->setReadOnly(true);

@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
+class QAbstractFileIconProvider;
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
@@ -18,6 +21,7 @@ class TFormSetDir : public QDialog {
 
 public:
     explicit TFormSetDir(QWidget* parent = nullptr);
+    ~TFormSetDir() override;
 
     // Kept between uses; on showing, the list moves to it, or to the nearest folder above it
     // that can be entered.
@@ -53,6 +57,7 @@ private:
     void PathEditReturn();
     void Button1Click();
 
+    std::unique_ptr<QAbstractFileIconProvider> folderIcons_;
     QFileSystemModel* model_ = nullptr;
     QLineEdit* pathEdit_ = nullptr;
     QTreeView* directoryListBox1_ = nullptr;
