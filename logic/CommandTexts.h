@@ -7,7 +7,6 @@
 namespace tesslar {
 
 // The texts the commands show, in the user's language: the window gives them (CommandView::Texts).
-// GivenTexts (Messages.h) has them as the user has always seen them.
 class CommandTexts {
 public:
     virtual ~CommandTexts() = default;

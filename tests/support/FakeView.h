@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CommandView.h"
-#include "Messages.h"
+#include "GivenTexts.h"
 #include "SettingsStore.h"
 #include "SlotContent.h"
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "CommandTexts.h"
+
+namespace tesslar::test {
+
+// The commands' texts byte for byte as the user has always seen them (and as the Russian
+// translation gives them): what the commands' tests expect.
+class GivenTexts final : public CommandTexts {
+public:
+    std::string MessageCaption() const override;
+    std::string GameDirNotSet() const override;
+    std::string GameDirWrong() const override;
+    std::string FileCannotOpen() const override;
+    std::string TrackFileMissing(std::string_view path, std::string_view name) const override;
+    std::string RecordsDropped(std::int32_t records) const override;
+    std::string SaveChangesTo(std::string_view trackName) const override;
+    std::string PutInStep(std::string_view position) const override;
+    std::string TakeOutStep(std::string_view position) const override;
+    std::string CycleStep(std::string_view position) const override;
+    std::string NudgeStep(std::string_view position) const override;
+    std::string ResetStep() const override;
+};
+
+}  // namespace tesslar::test
