@@ -24,6 +24,7 @@ struct ToolRun {
 
 #ifdef _WIN32
 
+// No Windows name holds a quote.
 std::string Quoted(const std::string& arg)
 {
     return "\"" + arg + "\"";
