@@ -24,6 +24,12 @@ set_temp() {
   done
 }
 
+# Each test program is one test under Wine (tests/CMakeLists.txt); their own closing lines count
+# the cases.
+cases() {
+  grep -ao "^\[  $1  \] [0-9]* test" build-windows/Testing/Temporary/LastTest.log | awk '{n += $4} END {print n + 0}'
+}
+
 run() {
   local title=$1 temp=$2 start status=0
   set_temp "$temp"
@@ -31,6 +37,7 @@ run() {
   start=$(date +%s)
   ctest --preset windows || status=$?
   echo "== $title: $(($(date +%s) - start)) s"
+  echo "Wine: $(cases PASSED) passed, $(cases FAILED) failed"
   return $status
 }
 
