@@ -11,9 +11,9 @@ export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="msc
 # Wine reads the host's file names, and its own arguments, in the locale's character set.
 export LC_ALL=C.UTF-8
 
-# Tests are listed when they run, by then the prefix exists; making it takes a while, once.
+# Made once, before any test: a test started while Wine makes it would wait that long.
 [ -f "$WINEPREFIX/system.reg" ] || { echo "Making the Wine prefix $WINEPREFIX"; wineboot -i; }
-# One Wine server for every test, instead of one started and stopped per test.
+# One Wine server for the whole run, instead of one started and stopped per program.
 wineserver -p 2>/dev/null || true  # one may already serve this prefix
 trap 'wineserver -k' EXIT
 
