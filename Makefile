@@ -71,6 +71,15 @@ bench:
 	@scripts/install-deps.sh bench
 	@bench/run.sh
 
+# Everything below the window built for Windows with MinGW-w64 (build-windows, the windows preset)
+# and its tests run under Wine twice: as they come, and with TEMP in a Cyrillic folder with spaces.
+.PHONY: windows-test
+windows-test:
+	@scripts/install-deps.sh windows
+	cmake --preset windows
+	cmake --build --preset windows
+	scripts/windows-test.sh
+
 # A Debian package, made by CPack in its own folder and checked before use:
 # apt-get install ./build-pkg/tesslar_*.deb
 # Built with the optimisation the tests run under and all of Debian's hardening flags;

@@ -1,10 +1,10 @@
 #include "CopFile.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <vector>
 
 #include "FileBytes.h"
+#include "NativeFile.h"
 #include "PathMatch.h"
 #include "SafeWrite.h"
 
@@ -12,26 +12,17 @@ namespace tesslar {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::error_code LastError()
-{
-    return {errno, std::generic_category()};
-}
-
-}  // namespace
-
 Expected<LoadedTrack> ReadTrackFile(const TrackState& track)
 {
     // The exact path first: the case-blind search lists a folder per part of the path.
-    fs::path path(track.path);
-    std::FILE* file = std::fopen(path.string().c_str(), "rb");
-    std::error_code error = file ? std::error_code() : LastError();
+    fs::path path = PathFromUtf8(track.path);
+    std::FILE* file = OpenFile(path, "rb");
+    std::error_code error = file ? std::error_code() : LastFileError();
     if (!file) {
-        if (const auto found = FindPathIgnoringCase(track.path)) {
+        if (const auto found = FindPathIgnoringCase(path)) {
             path = *found;
-            file = std::fopen(path.string().c_str(), "rb");
-            error = file ? std::error_code() : LastError();
+            file = OpenFile(path, "rb");
+            error = file ? std::error_code() : LastFileError();
         }
     }
     if (!file)
@@ -50,12 +41,12 @@ Expected<LoadedTrack> ReadTrackFile(const TrackState& track)
 std::error_code WriteTrackFile(const TrackState& state)
 {
     // Replace the file the game has, whatever its capitalisation; name a new one as built.
-    auto target = FindPathIgnoringCase(state.path);
+    const fs::path built = PathFromUtf8(state.path);
+    auto target = FindPathIgnoringCase(built);
     if (!target) {
-        const fs::path built(state.path);
         if (!built.has_filename())
             return std::make_error_code(std::errc::is_a_directory);
-        const auto folder = FindPathIgnoringCase(built.parent_path().string());
+        const auto folder = FindPathIgnoringCase(built.parent_path());
         if (!folder)
             return std::make_error_code(std::errc::no_such_file_or_directory);
         target = *folder / built.filename();

@@ -3,29 +3,32 @@
 #include <algorithm>
 #include <system_error>
 
+#include "NativeFile.h"
+
 namespace tesslar {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b)
+// In the system's own characters: names read from a folder are never converted.
+bool EqualsIgnoringAsciiCase(const fs::path::string_type& a, const fs::path::string_type& b)
 {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    using Char = fs::path::value_type;
+    const auto lower = [](Char c) { return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c; };
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+           std::equal(a.begin(), a.end(), b.begin(), [&](Char x, Char y) { return lower(x) == lower(y); });
 }
 
 // The entry of folder whose name matches part; the smallest name when several do.
 std::optional<fs::path> MatchInFolder(const fs::path& folder, const fs::path& part)
 {
     std::error_code ec;
-    const std::string wanted = part.string();
     std::optional<fs::path> best;
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         fs::path name = it->path().filename();
-        if (EqualsIgnoringAsciiCase(name.string(), wanted) && (!best || name < *best))
+        if (EqualsIgnoringAsciiCase(name.native(), part.native()) && (!best || name < *best))
             best = std::move(name);
     }
     return best;
@@ -33,12 +36,11 @@ std::optional<fs::path> MatchInFolder(const fs::path& folder, const fs::path& pa
 
 }  // namespace
 
-std::optional<fs::path> FindPathIgnoringCase(const std::string& path)
+std::optional<fs::path> FindPathIgnoringCase(const fs::path& wanted)
 {
-    if (path.empty())
+    if (wanted.empty())
         return std::nullopt;
     std::error_code ec;
-    const fs::path wanted(path);
     if (fs::exists(wanted, ec))
         return wanted;
 
@@ -63,7 +65,7 @@ std::optional<fs::path> FindPathIgnoringCase(const std::string& path)
 bool FolderExists(const std::string& path)
 {
     std::error_code ec;
-    const auto found = FindPathIgnoringCase(path);
+    const auto found = FindPathIgnoringCase(PathFromUtf8(path));
     return found && fs::is_directory(*found, ec);
 }
 

@@ -9,8 +9,9 @@ namespace tesslar {
 // Game folders copied from Windows keep any capitalisation ("GameData", "ALPS.COP").
 // Where the exact path does not exist, each part is matched ASCII-case-blind against
 // its parent folder. nullopt when no such path exists.
-std::optional<std::filesystem::path> FindPathIgnoringCase(const std::string& path);
+std::optional<std::filesystem::path> FindPathIgnoringCase(const std::filesystem::path& wanted);
 
+// path: UTF-8.
 bool FolderExists(const std::string& path);
 
 }  // namespace tesslar

@@ -10,14 +10,8 @@
 #include <system_error>
 #include <vector>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 #include "FileBytes.h"
+#include "NativeFile.h"
 
 namespace tesslar {
 
@@ -25,32 +19,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code LastError()
-{
-    // A failing stdio call need not set errno; it still failed.
-    return {errno != 0 ? errno : EIO, std::generic_category()};
-}
-
-std::error_code SyncToDisk(std::FILE* file)
-{
-    errno = 0;
-    if (std::fflush(file) != 0)
-        return LastError();
-#ifdef _WIN32
-    if (_commit(_fileno(file)) != 0)
-#else
-    if (fsync(fileno(file)) != 0)
-#endif
-        return LastError();
-    return {};
-}
-
 std::error_code WriteAll(std::FILE* file, std::span<const std::uint8_t> bytes)
 {
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
-        return LastError();
-    return SyncToDisk(file);
+        return LastFileError();
+    return SyncFile(file);
 }
 
 // Closes the file; the first of the two errors, if any, is the one that counts.
@@ -58,7 +32,7 @@ std::error_code Close(std::FILE* file, std::error_code error)
 {
     errno = 0;
     if (std::fclose(file) != 0 && !error)
-        return LastError();
+        return LastFileError();
     return error;
 }
 
@@ -71,29 +45,38 @@ struct TempFile {
 // ".<name>.NNNNNN.tmp": ours, and only ours, for that cop file.
 constexpr std::size_t TempDigits = 6;
 
-std::string TempName(const fs::path& target, std::uint32_t number)
+// ".<name>.", the start of each of them.
+fs::path TempPrefix(const fs::path& target)
+{
+    fs::path prefix = ".";
+    prefix += target.filename();
+    prefix += ".";
+    return prefix;
+}
+
+fs::path TempName(const fs::path& target, std::uint32_t number)
 {
     std::string digits = std::to_string(number % 1000000);
     digits.insert(0, TempDigits - digits.size(), '0');
-    std::string name = ".";
-    name += target.filename().string();
-    name += '.';
-    name += digits;
-    name += ".tmp";
+    fs::path name = TempPrefix(target);
+    name += digits + ".tmp";
     return name;
 }
 
-bool IsTempNameFor(const std::string& name, const fs::path& target)
+// Compared in the system's own characters: a name read from the folder is never converted.
+bool IsTempNameFor(const fs::path& entry, const fs::path& target)
 {
-    const std::string prefix = "." + target.filename().string() + ".";
-    const std::string suffix = ".tmp";
+    const fs::path prefixPath = TempPrefix(target);
+    const fs::path::string_type& name = entry.native();
+    const fs::path::string_type& prefix = prefixPath.native();
+    const fs::path::string_type suffix = fs::path(".tmp").native();
     if (name.size() <= prefix.size() + suffix.size() || name.size() > prefix.size() + TempDigits + suffix.size() ||
         !name.starts_with(prefix) || !name.ends_with(suffix))
         return false;
     // Earlier versions wrote the number without leading zeros.
-    const std::string_view digits =
-        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const auto digits = std::basic_string_view<fs::path::value_type>(name).substr(
+        prefix.size(), name.size() - prefix.size() - suffix.size());
+    return std::all_of(digits.begin(), digits.end(), [](auto c) { return c >= '0' && c <= '9'; });
 }
 
 // What a save that was killed midway left beside the file; nothing else is touched.
@@ -103,25 +86,11 @@ void RemoveLeftovers(const fs::path& target)
     std::vector<fs::path> leftovers;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (IsTempNameFor(it->path().filename().string(), target) && it->is_regular_file(ec))
+        if (IsTempNameFor(it->path().filename(), target) && it->is_regular_file(ec))
             leftovers.push_back(it->path());
     }
     for (const fs::path& leftover : leftovers)
         fs::remove(leftover, ec);
-}
-
-// Once renamed, the new name is on disk only when the folder is synced too. The file is in place
-// by then, so a folder that cannot be synced does not make the save a failure.
-void SyncFolder([[maybe_unused]] const fs::path& target)
-{
-#ifndef _WIN32
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
-#endif
 }
 
 // A file without any write permission is read-only, as it is on the game's first platform,
@@ -139,27 +108,27 @@ TempFile CreateTempBeside(const fs::path& target)
     for (int attempt = 0; attempt < 16; ++attempt) {
         fs::path candidate = target;
         candidate.replace_filename(TempName(target, static_cast<std::uint32_t>(random())));
-        // "x": never reuse a file that is already there.
-        if (std::FILE* file = std::fopen(candidate.string().c_str(), "wbx"))
+        // Never reuse a file that is already there.
+        if (std::FILE* file = CreateNewFile(candidate))
             return {candidate, file, {}};
         if (errno != EEXIST)
-            return {{}, nullptr, LastError()};
+            return {{}, nullptr, LastFileError()};
     }
     return {{}, nullptr, std::make_error_code(std::errc::file_exists)};
 }
 
 std::error_code CanOpenForWriting(const fs::path& target)
 {
-    std::FILE* file = std::fopen(target.string().c_str(), "r+b");
+    std::FILE* file = OpenFile(target, "r+b");
     if (!file)
-        return LastError();
+        return LastFileError();
     std::fclose(file);
     return {};
 }
 
 std::optional<std::vector<std::uint8_t>> ReadAll(const fs::path& path)
 {
-    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    std::FILE* file = OpenFile(path, "rb");
     if (!file)
         return std::nullopt;
     std::vector<std::uint8_t> bytes;
@@ -172,9 +141,9 @@ std::optional<std::vector<std::uint8_t>> ReadAll(const fs::path& path)
 
 std::error_code OverwriteInPlace(const fs::path& target, std::span<const std::uint8_t> bytes)
 {
-    std::FILE* file = std::fopen(target.string().c_str(), "r+b");
+    std::FILE* file = OpenFile(target, "r+b");
     if (!file)
-        return LastError();
+        return LastFileError();
     std::error_code error = Close(file, WriteAll(file, bytes));
     if (!error)
         fs::resize_file(target, bytes.size(), error);
@@ -228,13 +197,10 @@ std::error_code SafeWriteFile(const fs::path& given, std::span<const std::uint8_
     if (!error && exists)
         fs::permissions(temp.path, status.permissions(), error);
     if (!error)
-        fs::rename(temp.path, target, error);
-    if (error) {
+        error = MoveIntoPlace(temp.path, target);
+    if (error)
         fs::remove(temp.path, ec);
-        return error;
-    }
-    SyncFolder(target);
-    return {};
+    return error;
 }
 
 }  // namespace tesslar

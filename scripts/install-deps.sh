@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that a target needs, when any is missing; without root it names
 # them in one apt-get line and stops.
-# Usage: scripts/install-deps.sh GROUP...   (run, test, fuzz, bench, screenshot, package)
+# Usage: scripts/install-deps.sh GROUP...   (run, test, fuzz, bench, screenshot, package, windows, icon)
 set -euo pipefail
 
 packages=()
@@ -17,7 +17,10 @@ for group in "$@"; do
     bench) run; add libbenchmark-dev ;;
     screenshot) run; add xvfb xauth imagemagick xdotool ;;
     package) run; add dpkg-dev file desktop-file-utils lintian appstream ;;
-    *) echo "Usage: $0 GROUP... (run, test, fuzz, bench, screenshot, package)" >&2; exit 2 ;;
+    # No Qt: the Windows build leaves the editor out. GoogleTest is built from Debian's source of it.
+    windows) add cmake ninja-build make g++-mingw-w64-x86-64-posix wine wine64 googletest ;;
+    icon) add librsvg2-bin imagemagick ;;
+    *) echo "Usage: $0 GROUP... (run, test, fuzz, bench, screenshot, package, windows, icon)" >&2; exit 2 ;;
   esac
 done
 [ ${#packages[@]} -gt 0 ] || { echo "Usage: $0 GROUP..." >&2; exit 2; }

@@ -1,10 +1,12 @@
 // tesslar-demo: writes a game folder to try the editor on, with cops on every track but one.
 #include <filesystem>
-#include <iostream>
 #include <string>
+#include <vector>
 
+#include "Console.h"
 #include "CopFile.h"
 #include "CopRecords.h"
+#include "NativeFile.h"
 #include "TrackCatalogue.h"
 #include "TrackState.h"
 
@@ -32,30 +34,31 @@ TrackState DemoTrack(const std::string& gameDir, std::size_t trackIndex)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::cerr << "Usage: tesslar-demo FOLDER\n"
-                     "Writes FOLDER/gamedata/track/cops/ with a cop file for every track but "
-                  << TrackWithoutFile << ".\n";
+    const std::vector<std::string> args = Utf8Arguments(argc, argv);
+    if (args.size() != 2) {
+        Print(stderr,
+              "Usage: tesslar-demo FOLDER\nWrites FOLDER/gamedata/track/cops/ with a cop file for every track but " +
+                  std::string(TrackWithoutFile) + ".\n");
         return 2;
     }
-    const std::string gameDir = std::filesystem::absolute(argv[1]).string();
     std::error_code ec;
-    std::filesystem::create_directories(CopsFolderPath(gameDir), ec);
+    const std::string gameDir = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(args[1])));
+    std::filesystem::create_directories(PathFromUtf8(CopsFolderPath(gameDir)), ec);
     if (ec) {
-        std::cerr << "tesslar-demo: cannot create " << CopsFolderPath(gameDir) << ": " << ec.message() << '\n';
+        Print(stderr, "tesslar-demo: cannot create " + CopsFolderPath(gameDir) + ": " + ec.message() + '\n');
         return 1;
     }
     for (std::size_t i = 0; i < TrackCount; ++i) {
         const TrackState state = DemoTrack(gameDir, i);
         if (TrackCatalogue[i].fileName == TrackWithoutFile) {
-            std::filesystem::remove(state.path, ec);
+            std::filesystem::remove(PathFromUtf8(state.path), ec);
             continue;
         }
         if (const std::error_code error = WriteTrackFile(state)) {
-            std::cerr << "tesslar-demo: cannot write " << state.path << ": " << error.message() << '\n';
+            Print(stderr, "tesslar-demo: cannot write " + state.path + ": " + error.message() + '\n');
             return 1;
         }
     }
-    std::cout << gameDir << '\n';
+    Print(stdout, gameDir + '\n');
     return 0;
 }

@@ -1,11 +1,12 @@
 // tesslar-cop: shows or rewrites a cop file from scripts, exactly as the editor reads and saves it.
 #include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "Console.h"
 #include "CopFile.h"
 #include "TrackCatalogue.h"
 #include "TrackInfo.h"
@@ -23,12 +24,12 @@ constexpr const char* Usage =
     "        and how many records a save would drop.\n"
     "resave  writes FILE back exactly as the editor's Save does.\n";
 
-std::optional<std::size_t> ParseTrack(const char* text)
+std::optional<std::size_t> ParseTrack(const std::string& text)
 {
     std::size_t index = 0;
-    const char* end = text + std::strlen(text);
-    const auto [ptr, ec] = std::from_chars(text, end, index);
-    if (ec != std::errc{} || ptr != end || ptr == text || index >= TrackCount)
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, index);
+    if (ec != std::errc{} || ptr != end || ptr == text.data() || index >= TrackCount)
         return std::nullopt;
     return index;
 }
@@ -42,23 +43,25 @@ int KindNumber(SlotContent content)
 
 int Show(const LoadedTrack& loaded)
 {
+    std::ostringstream out;
     for (const std::string& line : InformationLines(loaded.state))
-        std::cout << line << '\n';
+        out << line << '\n';
     for (std::size_t i = 0; i < SlotsInUse(loaded.state); ++i)
-        std::cout << i << ' ' << PositionText(loaded.state.slots[i]) << ' ' << KindNumber(KindOfSlot(loaded.state, i))
-                  << '\n';
-    std::cout << "Records not kept by Save: " << loaded.report.notKept << '\n';
+        out << i << ' ' << PositionText(loaded.state.slots[i]) << ' ' << KindNumber(KindOfSlot(loaded.state, i))
+            << '\n';
+    out << "Records not kept by Save: " << loaded.report.notKept << '\n';
+    Print(stdout, out.str());
     return 0;
 }
 
 int Resave(const LoadedTrack& loaded, const std::string& file)
 {
     if (IsReadOnlyTrack(loaded.state.name)) {
-        std::cerr << "tesslar-cop: " << loaded.state.name << " is read-only; nothing was written\n";
+        Print(stderr, "tesslar-cop: " + loaded.state.name + " is read-only; nothing was written\n");
         return 1;
     }
     if (const std::error_code error = WriteTrackFile(loaded.state)) {
-        std::cerr << "tesslar-cop: cannot write " << file << ": " << error.message() << "; it was left as it was\n";
+        Print(stderr, "tesslar-cop: cannot write " + file + ": " + error.message() + "; it was left as it was\n");
         return 1;
     }
     return 0;
@@ -68,24 +71,25 @@ int Resave(const LoadedTrack& loaded, const std::string& file)
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::cout << Usage;
+    const std::vector<std::string> args = Utf8Arguments(argc, argv);
+    if (args.size() == 2 && args[1] == "--help") {
+        Print(stdout, Usage);
         return 0;
     }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::cout << "tesslar-cop " << TESSLAR_VERSION << '\n';
+    if (args.size() == 2 && args[1] == "--version") {
+        Print(stdout, std::string("tesslar-cop ") + TESSLAR_VERSION + '\n');
         return 0;
     }
-    const std::string command = argc == 4 ? argv[1] : "";
-    const auto track = argc == 4 ? ParseTrack(argv[2]) : std::nullopt;
+    const std::string command = args.size() == 4 ? args[1] : "";
+    const auto track = args.size() == 4 ? ParseTrack(args[2]) : std::nullopt;
     if ((command != "show" && command != "resave") || !track) {
-        std::cerr << Usage;
+        Print(stderr, Usage);
         return 2;
     }
-    const std::string file = argv[3];
+    const std::string& file = args[3];
     const auto loaded = ReadTrackFile(NewTrack(TrackCatalogue[*track], file));
     if (!loaded) {
-        std::cerr << "tesslar-cop: cannot open " << file << ": " << loaded.error().message() << '\n';
+        Print(stderr, "tesslar-cop: cannot open " + file + ": " + loaded.error().message() + '\n');
         return 1;
     }
     return command == "show" ? Show(*loaded) : Resave(*loaded, file);

@@ -4,6 +4,7 @@
 
 #include "CopBytes.h"
 #include "CopFile.h"
+#include "NativeFile.h"
 #include "PathMatch.h"
 #include "TempDir.h"
 #include "TrackCatalogue.h"
@@ -15,17 +16,31 @@ namespace {
 
 class CopFile : public ::testing::Test {
 protected:
-    TrackState Canyon() const
+    TrackState Canyon() const { return CanyonIn(dir.path()); }
+    TrackState CanyonIn(const fs::path& game) const
     {
         TrackState state = EmptyTrack(24);
         state.name = "Canyon (Corsica)";
-        state.path = TrackFilePath(dir.path().string(), TrackCatalogue[4]);
+        state.path = TrackFilePath(Utf8FromPath(game), TrackCatalogue[4]);
         return state;
     }
-    fs::path CopsFolder() const { return fs::path(CopsFolderPath(dir.path().string())); }
+    fs::path CanyonFile() const { return PathFromUtf8(Canyon().path); }
+    fs::path CopsFolder() const { return PathFromUtf8(CopsFolderPath(Utf8FromPath(dir.path()))); }
 
     TempDir dir;
     const std::vector<std::uint8_t> original = CopBytes(2, {{700, CopKindTable[2]}, {1200, CopKindTable[5]}});
+};
+
+// Where the user keeps the game: a plain folder, or one named in Cyrillic with spaces, as many
+// of the game's players on Windows have it.
+struct GameCase {
+    const char* name;
+    const char* folder;  // UTF-8
+};
+
+class CopFileInGame : public CopFile, public ::testing::WithParamInterface<GameCase> {
+protected:
+    fs::path Game() const { return dir.path() / PathFromUtf8(GetParam().folder); }
 };
 
 }  // namespace
@@ -38,13 +53,13 @@ TEST_F(CopFile, MissingFileIsReportedAndNotCreated)
     state.path.clear();
     EXPECT_EQ(ReadTrackFile(state).error(), std::errc::no_such_file_or_directory);
     // A folder where the file should be is no cop file either.
-    fs::create_directories(Canyon().path);
+    fs::create_directories(CanyonFile());
     EXPECT_EQ(ReadTrackFile(Canyon()).error(), std::errc::is_a_directory);
 }
 
 TEST_F(CopFile, WriteThenReadGivesTheSameSlots)
 {
-    WriteBytes(Canyon().path, original);
+    WriteBytes(CanyonFile(), original);
     auto loaded = ReadTrackFile(Canyon());
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->report.records, 2);
@@ -52,56 +67,44 @@ TEST_F(CopFile, WriteThenReadGivesTheSameSlots)
     SetKind(state, 0, CopKind::Blue);
     state.slots[0].position = 105;
     ASSERT_FALSE(WriteTrackFile(state));
-    EXPECT_EQ(ReadBytes(Canyon().path),
+    EXPECT_EQ(ReadBytes(CanyonFile()),
               CopBytes(3, {{105, CopKindTable[1]}, {700, CopKindTable[2]}, {1200, CopKindTable[5]}}));
     EXPECT_EQ(dir.Files().size(), 1u);
 }
 
-TEST_F(CopFile, NamesAreMatchedIgnoringCaseWhereTheExactPathIsMissing)
+TEST_P(CopFileInGame, NamesAreMatchedIgnoringCaseAndKeepTheirCapitals)
 {
-    const fs::path onDisk = dir.path() / "GameData" / "TRACK" / "Cops" / "CANYON.COP";
+    const fs::path onDisk = Game() / "GameData" / "TRACK" / "Cops" / "CANYON.COP";
     WriteBytes(onDisk, original);
-    EXPECT_TRUE(FolderExists(CopsFolderPath(dir.path().string())));
-    EXPECT_FALSE(FolderExists((dir.path() / "gamedata" / "nothing").string()));
+    EXPECT_TRUE(FolderExists(CopsFolderPath(Utf8FromPath(Game()))));
+    EXPECT_FALSE(FolderExists(Utf8FromPath(Game() / "gamedata" / "nothing")));
 
-    auto loaded = ReadTrackFile(Canyon());
+    auto loaded = ReadTrackFile(CanyonIn(Game()));
     ASSERT_TRUE(loaded);
     TrackState& state = loaded->state;
     EXPECT_EQ(KindOfSlot(state, 6), SlotContent::Known(CopKind::Green));
 
+    // The save replaces the game's file under its own name: on Windows too, where the path as
+    // built names it as well.
     RemoveCop(state, 6);
     ASSERT_FALSE(WriteTrackFile(state));
     EXPECT_EQ(ReadBytes(onDisk), CopBytes(1, {{1200, CopKindTable[5]}}));
-    EXPECT_EQ(dir.Files(), std::vector<fs::path>{onDisk});
+    EXPECT_EQ(FolderNames(onDisk.parent_path()), std::vector<std::string>{"CANYON.COP"});
 
     // No such file yet: the catalogue's name, in the folder as it is spelt on disk.
-    TrackState alps = Canyon();
-    alps.path = TrackFilePath(dir.path().string(), TrackCatalogue[0]);
+    TrackState alps = CanyonIn(Game());
+    alps.path = TrackFilePath(Utf8FromPath(Game()), TrackCatalogue[0]);
     ASSERT_FALSE(WriteTrackFile(alps));
-    EXPECT_TRUE(fs::exists(onDisk.parent_path() / "alps.cop"));
+    EXPECT_EQ(FolderNames(onDisk.parent_path()), (std::vector<std::string>{"CANYON.COP", "alps.cop"}));
 }
 
-TEST_F(CopFile, OfSeveralNamesMatchingIgnoringCaseTheSmallestIsRead)
-{
-    // "CANYON.COP" < "Canyon.cop" < "canyoN.cop" byte for byte; the exact name is missing.
-    WriteBytes(CopsFolder() / "Canyon.cop", CopBytes(1, {{300, CopKindTable[1]}}));
-    WriteBytes(CopsFolder() / "CANYON.COP", CopBytes(1, {{300, CopKindTable[4]}}));
-    WriteBytes(CopsFolder() / "canyoN.cop", CopBytes(1, {{300, CopKindTable[0]}}));
-    auto loaded = ReadTrackFile(Canyon());
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(KindOfSlot(loaded->state, 2), SlotContent::Known(CopKind::Red));
-
-    // The save replaces the file that was read, and only that one.
-    RemoveCop(loaded->state, 2);
-    ASSERT_FALSE(WriteTrackFile(loaded->state));
-    EXPECT_EQ(ReadBytes(CopsFolder() / "CANYON.COP"), CopBytes(0, {}));
-    EXPECT_EQ(ReadBytes(CopsFolder() / "Canyon.cop"), CopBytes(1, {{300, CopKindTable[1]}}));
-    EXPECT_EQ(ReadBytes(CopsFolder() / "canyoN.cop"), CopBytes(1, {{300, CopKindTable[0]}}));
-}
+INSTANTIATE_TEST_SUITE_P(Folders, CopFileInGame,
+                         ::testing::Values(GameCase{"Plain", "game"}, GameCase{"Cyrillic", "Игры/Гонки и трассы"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(CopFile, ASaveRemovesWhatAKilledSaveLeftAndNothingElse)
 {
-    WriteBytes(Canyon().path, original);
+    WriteBytes(CanyonFile(), original);
     const std::vector<std::string> leftovers = {".canyon.cop.004217.tmp", ".canyon.cop.42.tmp"};
     const std::vector<std::string> others = {
         ".alps.cop.004217.tmp",     // another track's
@@ -132,7 +135,7 @@ TEST_F(CopFile, FailedWritesLeaveNothingBehind)
     EXPECT_FALSE(fs::exists(dir.path() / "gamedata"));
 
     // A folder in place of the file.
-    fs::create_directories(fs::path(state.path) / "inner");
+    fs::create_directories(CanyonFile() / "inner");
     EXPECT_EQ(WriteTrackFile(state), std::errc::is_a_directory);
     EXPECT_TRUE(dir.Files().empty());
 
@@ -142,13 +145,32 @@ TEST_F(CopFile, FailedWritesLeaveNothingBehind)
 
 #ifndef _WIN32
 
+// Names that differ only in capitals live side by side only where names keep their case.
+TEST_F(CopFile, OfSeveralNamesMatchingIgnoringCaseTheSmallestIsRead)
+{
+    // "CANYON.COP" < "Canyon.cop" < "canyoN.cop" byte for byte; the exact name is missing.
+    WriteBytes(CopsFolder() / "Canyon.cop", CopBytes(1, {{300, CopKindTable[1]}}));
+    WriteBytes(CopsFolder() / "CANYON.COP", CopBytes(1, {{300, CopKindTable[4]}}));
+    WriteBytes(CopsFolder() / "canyoN.cop", CopBytes(1, {{300, CopKindTable[0]}}));
+    auto loaded = ReadTrackFile(Canyon());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(KindOfSlot(loaded->state, 2), SlotContent::Known(CopKind::Red));
+
+    // The save replaces the file that was read, and only that one.
+    RemoveCop(loaded->state, 2);
+    ASSERT_FALSE(WriteTrackFile(loaded->state));
+    EXPECT_EQ(ReadBytes(CopsFolder() / "CANYON.COP"), CopBytes(0, {}));
+    EXPECT_EQ(ReadBytes(CopsFolder() / "Canyon.cop"), CopBytes(1, {{300, CopKindTable[1]}}));
+    EXPECT_EQ(ReadBytes(CopsFolder() / "canyoN.cop"), CopBytes(1, {{300, CopKindTable[0]}}));
+}
+
 TEST_F(CopFile, AReplacedFileKeepsItsModeAndItsLink)
 {
     // The game's file lives elsewhere; the cops folder only links to it.
     const fs::path real = dir.path() / "shared" / "canyon.cop";
     WriteBytes(real, original);
     fs::create_directories(CopsFolder());
-    fs::create_symlink(real, Canyon().path);
+    fs::create_symlink(real, CanyonFile());
     fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     auto loaded = ReadTrackFile(Canyon());
@@ -156,7 +178,7 @@ TEST_F(CopFile, AReplacedFileKeepsItsModeAndItsLink)
     RemoveCop(loaded->state, 6);
     ASSERT_FALSE(WriteTrackFile(loaded->state));
 
-    EXPECT_TRUE(fs::is_symlink(Canyon().path));
+    EXPECT_TRUE(fs::is_symlink(CanyonFile()));
     EXPECT_EQ(ReadBytes(real), CopBytes(1, {{1200, CopKindTable[5]}}));
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(dir.Files().size(), 2u);  // the file and its link: no temporary file beside either

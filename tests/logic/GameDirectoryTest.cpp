@@ -23,7 +23,7 @@ protected:
         std::filesystem::create_directories(folder.root / "cased" / "GameData" / "Track" / "COPS");
     }
 
-    std::string Dir(const std::string& name) const { return name.empty() ? "" : (folder.root / name).string(); }
+    std::string Dir(const std::string& name) const { return name.empty() ? "" : Utf8FromPath(folder.root / name); }
 
     // A tree and information panel as a loaded track leaves them.
     void ShowSomeTrack()

@@ -82,7 +82,8 @@ TEST_F(LoadTrackTest, MissingFileYesShowsEmptySlotsAndOnlySaveCreatesTheFile)
     folder.WriteCops(game, "alps.cop", {{300, 0}, {700, 1}});
     Choose(Alps, "Alps");
     ASSERT_EQ(view.info[2], "Count cops: 2");
-    view.answers.push_back({MissingQuestion(CopPath("canyon.cop").string(), "Canyon (Corsica)"), std::nullopt, true});
+    view.answers.push_back(
+        {MissingQuestion(Utf8FromPath(CopPath("canyon.cop")), "Canyon (Corsica)"), std::nullopt, true});
 
     Choose(Canyon, "Canyon");
 
@@ -107,7 +108,7 @@ TEST_F(LoadTrackTest, NoToMissingFileKeepsTheShownTrackWhole)
     const std::vector<int> kinds = view.ChildKinds();
     const std::vector<std::string> info = view.info;
 
-    const std::string alpsQuestion = MissingQuestion(CopPath("alps.cop").string(), "Alps");
+    const std::string alpsQuestion = MissingQuestion(Utf8FromPath(CopPath("alps.cop")), "Alps");
     view.answers.push_back({alpsQuestion, std::nullopt, false});
     Choose(Alps, "Alps");
 
@@ -121,7 +122,7 @@ TEST_F(LoadTrackTest, NoToMissingFileKeepsTheShownTrackWhole)
     view.answers.push_back({alpsQuestion, std::nullopt, false});
     commands.Save();
     EXPECT_FALSE(std::filesystem::exists(CopPath("alps.cop")));
-    const auto reread = ReadTrackFile(NewTrack(TrackCatalogue[Canyon], CopPath("canyon.cop").string()));
+    const auto reread = ReadTrackFile(NewTrack(TrackCatalogue[Canyon], Utf8FromPath(CopPath("canyon.cop"))));
     ASSERT_TRUE(reread);
     EXPECT_EQ(reread->state.count, 2);
     EXPECT_EQ(KindOfSlot(reread->state, 6), SlotContent::Known(CopKind::Green));

@@ -116,7 +116,8 @@ TEST_P(DroppingActionTest, WithChangesAsksFirst)
     view.log.clear();
     // A cops folder that has gone fails the save, whoever runs the test.
     const fs::path cops = CopPath("canyon.cop").parent_path();
-    const fs::path away = cops.string() + ".away";
+    fs::path away = cops;
+    away += ".away";
     if (c.saveFails)
         fs::rename(cops, away);
     view.saveAnswers.push_back(c.answer);

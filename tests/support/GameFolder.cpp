@@ -1,20 +1,21 @@
 #include "GameFolder.h"
 
 #include "CopBytes.h"
+#include "NativeFile.h"
 #include "TrackCatalogue.h"
 
 namespace tesslar::test {
 
 std::string GameFolder::MakeGame(const std::string& name, bool withCopsFolder) const
 {
-    const std::string dir = (root / name).string();
-    std::filesystem::create_directories(withCopsFolder ? dir + std::string(CopsSubPath) : dir);
+    const std::string dir = Utf8FromPath(root / PathFromUtf8(name));
+    std::filesystem::create_directories(PathFromUtf8(withCopsFolder ? dir + std::string(CopsSubPath) : dir));
     return dir;
 }
 
 std::filesystem::path GameFolder::CopFile(const std::string& gameDir, const std::string& fileName) const
 {
-    return gameDir + std::string(CopsSubPath) + fileName;
+    return PathFromUtf8(gameDir + std::string(CopsSubPath) + fileName);
 }
 
 void GameFolder::WriteCops(const std::string& gameDir, const std::string& fileName, const std::vector<Cop>& cops) const

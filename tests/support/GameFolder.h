@@ -19,7 +19,7 @@ struct Cop {
 // Game directories in a throw-away folder, removed with the object.
 class GameFolder {
 public:
-    // A game directory below the root; with cops folder unless told otherwise.
+    // A game directory below the root, as UTF-8; with cops folder unless told otherwise.
     std::string MakeGame(const std::string& name, bool withCopsFolder = true) const;
     std::filesystem::path CopFile(const std::string& gameDir, const std::string& fileName) const;
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "NativeFile.h"
+
 // A fresh folder below the system's temporary folder, removed with everything in it.
 class TempDir {
 public:
@@ -19,8 +21,14 @@ public:
     }
     ~TempDir()
     {
+        namespace fs = std::filesystem;
         std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
+        std::error_code ignored;
+        // Windows deletes no read-only file, and some tests make one.
+        for (fs::recursive_directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec))
+            fs::permissions(it->path(), fs::perms::owner_write, fs::perm_options::add | fs::perm_options::nofollow,
+                            ignored);
+        fs::remove_all(path_, ignored);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -40,12 +48,12 @@ private:
     std::filesystem::path path_;
 };
 
-// The names in a folder, sorted: a temporary file left behind shows up here.
+// The names in a folder as UTF-8, sorted: a temporary file left behind shows up here.
 inline std::vector<std::string> FolderNames(const std::filesystem::path& folder)
 {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+        names.push_back(tesslar::Utf8FromPath(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }

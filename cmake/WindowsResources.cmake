@@ -1,0 +1,11 @@
+# The icon and version information that Windows shows for a program; nothing elsewhere.
+function(tesslar_windows_resources target description)
+  if(NOT WIN32)
+    return()
+  endif()
+  set(TESSLAR_PROGRAM ${target})
+  set(TESSLAR_DESCRIPTION "${description}")
+  set(TESSLAR_ICON "${PROJECT_SOURCE_DIR}/packaging/windows/tesslar.ico")
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+endfunction()
