@@ -28,7 +28,6 @@ public:
     static constexpr SlotContent Known(CopKind kind) { return SlotContent(What::Known, kind); }
     static constexpr SlotContent Unknown() { return SlotContent(What::Unknown, {}); }
 
-    constexpr bool IsEmpty() const { return what_ == What::Empty; }
     constexpr bool IsUnknown() const { return what_ == What::Unknown; }
     constexpr std::optional<CopKind> Kind() const
     {
