@@ -1,6 +1,7 @@
 #include "CopFile.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "FileBytes.h"
@@ -35,7 +36,9 @@ Expected<LoadedTrack> ReadTrackFile(const TrackState& track)
     std::error_code ec;
     if (!whole && bytes.empty() && fs::is_directory(path, ec))
         return std::make_error_code(std::errc::is_a_directory);
-    return PlaceRecords(bytes, track);
+    LoadedTrack loaded = PlaceRecords(bytes, track);
+    loaded.bytes = std::move(bytes);
+    return loaded;
 }
 
 std::error_code WriteTrackFile(const TrackState& state)

@@ -40,11 +40,9 @@ std::int64_t SlotIndexFor(std::int32_t position, std::int32_t step)
 
 LoadedTrack PlaceRecords(std::span<const std::uint8_t> file, const TrackState& track)
 {
-    LoadedTrack loaded{EmptyCopyOf(track), {}};
+    LoadedTrack loaded{BareCopyOf(track), {}, {}};
     TrackState& state = loaded.state;
     PlacementReport& report = loaded.report;
-    // Positions come from the file only for the slots it fills.
-    state.slots.fill(CopSlot{});
 
     const std::size_t body = file.size() > HeaderSize ? file.size() - HeaderSize : 0;
     const std::size_t complete = body / RecordSize;
@@ -74,7 +72,7 @@ LoadedTrack PlaceRecords(std::span<const std::uint8_t> file, const TrackState& t
     const std::size_t inUse = SlotsInUse(state);
     const auto kept = std::count_if(state.slots.begin(), state.slots.begin() + static_cast<std::ptrdiff_t>(inUse),
                                     [](const CopSlot& slot) { return slot.flag != 0; });
-    report.notKept = report.records - static_cast<std::int32_t>(kept);
+    report.dropped = report.records - static_cast<std::int32_t>(kept);
     FillEmptySlots(state);
     return loaded;
 }

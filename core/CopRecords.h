@@ -14,13 +14,14 @@ inline constexpr std::size_t RecordSize = 20;
 // What a load tells its caller beyond the slots themselves.
 struct PlacementReport {
     std::int32_t records = 0;  // complete records in the file
-    std::int32_t notKept = 0;  // records a save would not write back
+    std::int32_t dropped = 0;  // records a save would not write back
 };
 
 // A track as a file made it: the slots placed, the empty ones at their nominal positions.
 struct LoadedTrack {
     TrackState state;
     PlacementReport report;
+    std::vector<std::uint8_t> bytes;  // the file as read; empty for a track that has no file yet
 };
 
 // Bytes of a whole cop file -> a fresh state of the same track as `track` (whose slots are

@@ -31,7 +31,7 @@ TrackState NewTrack(const TrackEntry& entry, std::string path)
     return state;
 }
 
-TrackState EmptyCopyOf(const TrackState& track)
+TrackState BareCopyOf(const TrackState& track)
 {
     TrackState state;
     state.path = track.path;
@@ -39,6 +39,12 @@ TrackState EmptyCopyOf(const TrackState& track)
     state.length = track.length;
     state.step = track.step;
     state.max = track.max;
+    return state;
+}
+
+TrackState EmptyCopyOf(const TrackState& track)
+{
+    TrackState state = BareCopyOf(track);
     FillEmptySlots(state);
     return state;
 }

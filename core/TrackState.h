@@ -41,8 +41,10 @@ struct TrackState {
 // A catalogue track at a path, with no cops: every slot in use at its nominal position.
 TrackState NewTrack(const TrackEntry& entry, std::string path);
 
-// The same track as `track` (path, name, length, step, slot count) with no cops: count 0,
-// every slot in use at its nominal position.
+// The same track as `track` (path, name, length, step, slot count) with every slot cleared.
+TrackState BareCopyOf(const TrackState& track);
+
+// The same track with no cops: count 0, every slot in use at its nominal position.
 TrackState EmptyCopyOf(const TrackState& track);
 
 // The slots shown and saved: max, never beyond the table.

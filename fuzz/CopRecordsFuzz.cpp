@@ -112,7 +112,7 @@ void CheckTrack(std::span<const std::uint8_t> file, Track track)
     Require(report.records == static_cast<std::int32_t>(complete), "every complete record counted");
     Require(state->count == report.records, "count is the records read");
     Require(state->slots == ExpectedSlots(file, track), "records placed in their windows only");
-    Require(report.notKept == report.records - static_cast<std::int32_t>(OccupiedInUse(*state)),
+    Require(report.dropped == report.records - static_cast<std::int32_t>(OccupiedInUse(*state)),
             "records a save drops are reported");
 
     const std::vector<std::uint8_t> written = EncodeRecords(*state);
@@ -120,7 +120,7 @@ void CheckTrack(std::span<const std::uint8_t> file, Track track)
 
     PlacementReport again;
     const auto reread = Place(written, track, again);
-    Require(again.notKept == 0, "a written file keeps all its records");
+    Require(again.dropped == 0, "a written file keeps all its records");
     for (std::size_t i = 0; i < MaxSlots; ++i) {
         const bool inUse = i < track.max && state->slots[i].flag != 0;
         Require(inUse ? reread->slots[i] == state->slots[i] : reread->slots[i].flag == 0,

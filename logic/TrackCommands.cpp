@@ -125,7 +125,7 @@ void TrackCommands::Load(int selectedIndex, LoadKind kind)
     RefreshView();
     // The read-only track is never saved, so nothing of it is ever dropped. A reload of the same
     // file tells it only when the figure has changed.
-    const std::int32_t dropped = loaded ? loaded->report.notKept : 0;
+    const std::int32_t dropped = loaded ? loaded->report.dropped : 0;
     auto told = std::make_pair(state_.path, dropped);
     const bool chosen = kind == LoadKind::Choice && entry;
     if (dropped > 0 && !IsReadOnlyTrack(state_.name) && (chosen || toldDropped_ != told))

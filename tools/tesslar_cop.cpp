@@ -49,7 +49,7 @@ int Show(const LoadedTrack& loaded)
     for (std::size_t i = 0; i < SlotsInUse(loaded.state); ++i)
         out << i << ' ' << PositionText(loaded.state.slots[i]) << ' ' << KindNumber(KindOfSlot(loaded.state, i))
             << '\n';
-    out << "Records not kept by Save: " << loaded.report.notKept << '\n';
+    out << "Records not kept by Save: " << loaded.report.dropped << '\n';
     Print(stdout, out.str());
     return 0;
 }

@@ -20,7 +20,7 @@ TEST(Placement, PositionPicksTheNearestSlotHalfwayGoingLow)
     };
     for (const auto& [position, slot] : cases) {
         SCOPED_TRACE(position);
-        const auto [state, report] = PlaceRecords(CopBytes(1, {{position, Kind(1)}}), EmptyTrack(50));
+        const auto [state, report, bytes] = PlaceRecords(CopBytes(1, {{position, Kind(1)}}), EmptyTrack(50));
         EXPECT_EQ(state.count, 1);
         for (std::size_t i = 0; i < MaxSlots; ++i) {
             const bool here = static_cast<int>(i) == slot;
@@ -30,7 +30,7 @@ TEST(Placement, PositionPicksTheNearestSlotHalfwayGoingLow)
                 EXPECT_EQ(KindOfSlot(state, i), Known(1));
             }
         }
-        EXPECT_EQ(report.notKept, slot < 0 ? 1 : 0);
+        EXPECT_EQ(report.dropped, slot < 0 ? 1 : 0);
     }
 }
 
@@ -46,7 +46,7 @@ TEST(Placement, ShortFilesAndTrailingBytes)
         SCOPED_TRACE(c.size);
         TrackState track = EmptyTrack(17);
         track.count = 99;
-        const auto [state, report] = PlaceRecords(std::span(three).first(c.size), track);
+        const auto [state, report, bytes] = PlaceRecords(std::span(three).first(c.size), track);
         EXPECT_EQ(report.records, c.records);
         EXPECT_EQ(state.count, c.records);
     }
@@ -72,11 +72,11 @@ TEST(Placement, HeaderAndFirstFieldAreIgnored)
 TEST(Placement, RecordsASaveWouldDropAreCounted)
 {
     // Same slot twice (the later wins), a slot at max, and one beyond the table.
-    const auto [state, report] = PlaceRecords(
+    const auto [state, report, bytes] = PlaceRecords(
         CopBytes(9, {{100, Kind(0)}, {120, Kind(5)}, {300, Kind(2)}, {200, Kind(3)}, {9000, Kind(1)}}), EmptyTrack(2));
     EXPECT_EQ(report.records, 5);
     EXPECT_EQ(state.count, 5);
-    EXPECT_EQ(report.notKept, 3);
+    EXPECT_EQ(report.dropped, 3);
     EXPECT_EQ(state.slots[0].position, 120);
     EXPECT_EQ(KindOfSlot(state, 0), Known(5));
     EXPECT_EQ(state.slots[2].flag, 1);  // held in memory, never shown or written
@@ -90,10 +90,10 @@ TEST(Placement, MoreRecordsThanTheTableHoldsAreNotPlaced)
         file.insert(file.end(), one.begin() + 4, one.end());
     }
     file.push_back(0xEE);  // and a partial record
-    const auto [state, report] = PlaceRecords(file, EmptyTrack(50));
+    const auto [state, report, bytes] = PlaceRecords(file, EmptyTrack(50));
     EXPECT_EQ(report.records, 55);
     EXPECT_EQ(state.count, 55);
-    EXPECT_EQ(report.notKept, 5);
+    EXPECT_EQ(report.dropped, 5);
     // Records 51 to 55 would have replaced slots 0 to 4 with other kinds.
     for (std::size_t i = 0; i < MaxSlots; ++i)
         EXPECT_EQ(KindOfSlot(state, i), Known(i % 6)) << i;
@@ -139,8 +139,8 @@ TEST(Encoding, RoundTripPutsEveryNudgedCopBackInItsSlot)
         for (std::size_t n = 0; n < i % 12; ++n)
             (i % 2 ? NudgeUp : NudgeDown)(state, i);
     }
-    const auto [reread, report] = PlaceRecords(EncodeRecords(state), EmptyTrack(50));
-    EXPECT_EQ(report.notKept, 0);
+    const auto [reread, report, bytes] = PlaceRecords(EncodeRecords(state), EmptyTrack(50));
+    EXPECT_EQ(report.dropped, 0);
     EXPECT_EQ(reread.slots, state.slots);
     EXPECT_EQ(reread.count, 50);
 }
