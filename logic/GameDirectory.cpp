@@ -5,7 +5,8 @@
 
 namespace tesslar {
 
-GameDirectory::GameDirectory(CommandView& view, SettingsStore& settings) : view_(view), settings_(settings)
+GameDirectory::GameDirectory(TrackDocument& document, CommandView& view, SettingsStore& settings)
+    : document_(document), view_(view), settings_(settings)
 {
 }
 
@@ -16,9 +17,8 @@ void GameDirectory::LoadGameDir()
 
 bool GameDirectory::ChooseGameDir()
 {
-    // The tree may show a track of the old directory; it goes whatever the user decides.
-    view_.TreeClear();
-    view_.InfoClear();
+    // The shown track may be one of the old directory; it goes whatever the user decides.
+    document_.Close();
     if (!GameDir.empty())
         view_.SetDirDialogSelectedDir(GameDir);
     if (!view_.ExecDirDialog())

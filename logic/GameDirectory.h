@@ -4,13 +4,14 @@
 
 #include "CommandView.h"
 #include "SettingsStore.h"
+#include "TrackDocument.h"
 
 namespace tesslar {
 
 // The host game's installation directory: remembered, chosen, and checked before a load.
 class GameDirectory {
 public:
-    GameDirectory(CommandView& view, SettingsStore& settings);
+    GameDirectory(TrackDocument& document, CommandView& view, SettingsStore& settings);
 
     void LoadGameDir();
     bool ChooseGameDir();
@@ -19,6 +20,7 @@ public:
     std::string GameDir;
 
 private:
+    TrackDocument& document_;
     CommandView& view_;
     SettingsStore& settings_;
 };

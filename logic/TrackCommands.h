@@ -7,62 +7,60 @@
 #include <utility>
 
 #include "CommandView.h"
+#include "CopRecords.h"
 #include "GameDirectory.h"
 #include "SlotContent.h"
-#include "TrackHistory.h"
+#include "TrackDocument.h"
 #include "TrackState.h"
 
 namespace tesslar {
 
-// Every command of the main window, on the loaded track and the view. The track state is the
-// only truth: the view is written to, and read only for what the user chose.
+// Every command of the main window. Each changes the document, which tells the views, and asks
+// or tells the user through the view.
 class TrackCommands {
 public:
-    TrackCommands(TrackState& state, GameDirectory& gameDir, CommandView& view);
+    TrackCommands(TrackDocument& document, GameDirectory& gameDir, CommandView& view);
 
-    // The track list's choice, after the question about unsaved changes.
+    // The track list's choice (an index that names no entry reloads the shown track), after the
+    // question about unsaved changes.
     void ChooseTrack(int selectedIndex);
     // The game folder chosen anew from the menu, after the question about unsaved changes.
     void SetDir();
     // True when the program may end: nothing unsaved, or the user saved or discarded it.
     bool MayExit();
 
-    void LoadTrack(int selectedIndex);
-    void BuildTree();
-    void RefreshView();
-    // node is the selection taken when the button was pressed; a kind puts that cop in,
+    // slot: the selection as it was when the button was pressed; a kind puts that cop in,
     // nullopt takes the cop out.
-    void ApplyKind(TreeNode node, std::optional<CopKind> kind);
+    void ApplyKind(std::optional<std::size_t> slot, std::optional<CopKind> kind);
+    // Cycle and NudgeSlot act on the selected slot.
     void Cycle();
     void NudgeSlot(NudgeDirection direction);
+    // Reads the file again without a question: dropping the changes is what it is for, and Undo
+    // brings them back.
     void Reset();
     void Save();
-    // False only when the file could not be written; the read-only track counts as saved.
-    bool SaveTrack();
     void Undo();
     void Redo();
 
-    // The shown track differs from what was last read or saved.
-    bool HasUnsavedChanges() const;
-
 private:
     enum class LoadKind { Choice, Reset, AfterSave };
-    void Load(int selectedIndex, LoadKind kind);
-    void ChangeKind(TreeNode node, std::optional<CopKind> kind, bool cycling);
+    // Shows the track after a check of the game folder; false when it is not shown.
+    bool LoadTrack(std::optional<int> index, LoadKind kind);
+    // The file read, or after the missing-file question an empty track; nullopt after No.
+    std::optional<LoadedTrack> ReadOrAsk(const TrackState& track);
+    // Tells once per chosen track what a save would drop.
+    void TellDropped(std::int32_t dropped, bool chosen);
+    // False only when the file could not be written; the read-only track counts as saved.
+    bool SaveTrack();
     // Asks about unsaved changes; false when the action must not go on.
     bool MayDropChanges();
-    void ApplyStep(const TrackState& state, std::optional<std::size_t> slot);
-    void Record(std::string what, const TrackState& before, std::size_t slot);
-    void ShowEditState();
-    // The slot a child node stands for; nullopt for the root, none, or a child the state has no slot for.
-    std::optional<std::size_t> SlotOf(TreeNode node) const;
+    void PutIn(std::optional<std::size_t> slot, std::optional<CopKind> kind, bool cycling);
+    // The slot if the shown track uses it.
+    std::optional<std::size_t> ShownSlot(std::optional<std::size_t> slot) const;
 
-    TrackState& state_;
+    TrackDocument& document_;
     GameDirectory& gameDir_;
     CommandView& view_;
-    TrackState saved_;  // the track as last read or saved
-    TrackHistory history_;
-    std::optional<int> shownIndex_;  // the list entry of the shown track
     // The last dropped-records figure told, so a reload of the same file does not tell it again.
     std::optional<std::pair<std::string, std::int32_t>> toldDropped_;
 };

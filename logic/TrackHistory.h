@@ -20,7 +20,11 @@ struct TrackStep {
 // The loaded track's changes: a history of whole states, which are small values.
 class TrackHistory {
 public:
-    void Record(TrackStep step);
+    // run: a step that a following step of the same run joins, as one nudge after another of one
+    // slot does, so that Undo takes the whole run back at once. nullopt joins nothing.
+    void Record(TrackStep step, std::optional<std::size_t> run = std::nullopt);
+    // Ends the open run: the next step starts a step of its own.
+    void EndRun();
     void Clear();
 
     // The step the next Undo or Redo would take; nullptr when there is none.
@@ -33,6 +37,7 @@ public:
 private:
     std::vector<TrackStep> done_;
     std::vector<TrackStep> undone_;
+    std::optional<std::size_t> openRun_;  // the run the last step belongs to, while it may grow
 };
 
 }  // namespace tesslar

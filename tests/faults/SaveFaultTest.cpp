@@ -26,14 +26,14 @@ protected:
         file = CopPath("alps.cop");
         folder.WriteCops(game, "alps.cop", {{300, 0}, {800, 3}});
         old = ReadBytes(file);
-        Choose(Alps, "Alps");
-        for (int i = 0; i < static_cast<int>(view.children.size()); ++i)
-            commands.ApplyKind(TreeNode::Child(i), Button(i % 6));
-        view.selection = TreeNode::Child(4);
+        Choose(Alps);
+        for (std::size_t i = 0; i < shown.children.size(); ++i)
+            commands.ApplyKind(i, Button(static_cast<int>(i % 6)));
+        document.Select(4);
         commands.NudgeSlot(NudgeDirection::Up);
-        edited = state;
-        shown = {view.ChildTexts(), view.ChildKinds(), view.info};
-        ASSERT_EQ(shown.texts[4], "505");
+        edited = document.Track();
+        drawn = {shown.ChildTexts(), shown.ChildKinds(), shown.info};
+        ASSERT_EQ(drawn.texts[4], "505");
         view.log.clear();
     }
 
@@ -57,12 +57,13 @@ protected:
             if (expectFailure && view.log != std::vector<std::string>{"Message:File cannot open!"})
                 failures += "view calls: " + Joined(view.log) + "; ";
             // The box says which file, and why.
-            if (expectFailure && (view.details.size() != 1 || !view.details[0].starts_with(state.path + ": ") ||
-                                  view.details[0].size() <= state.path.size() + 2))
+            if (expectFailure &&
+                (view.details.size() != 1 || !view.details[0].starts_with(document.Track().path + ": ") ||
+                 view.details[0].size() <= document.Track().path.size() + 2))
                 failures += "details: " + Joined(view.details) + "; ";
-            if (expectFailure && !(state == edited))
+            if (expectFailure && !(document.Track() == edited))
                 failures += "the unsaved changes were lost; ";
-            if (expectFailure && !(Shown{view.ChildTexts(), view.ChildKinds(), view.info} == shown))
+            if (expectFailure && !(Drawn{shown.ChildTexts(), shown.ChildKinds(), shown.info} == drawn))
                 failures += "the view no longer shows the unsaved changes; ";
             return failures;
         });
@@ -84,18 +85,18 @@ protected:
         return out + "]";
     }
 
-    struct Shown {
+    struct Drawn {
         std::vector<std::string> texts;
         std::vector<int> kinds;
         std::vector<std::string> info;
-        friend bool operator==(const Shown&, const Shown&) = default;
+        friend bool operator==(const Drawn&, const Drawn&) = default;
     };
 
     fs::path cops;
     fs::path file;
     std::vector<std::uint8_t> old;
     TrackState edited;
-    Shown shown;
+    Drawn drawn;
 };
 
 enum class AtPath { OldFile, Nothing, EmptyFolder, NoCopsFolder };

@@ -63,9 +63,9 @@ protected:
     fs::path ini;
     FakeView view;
     IniSettingsStore settings;
-    TrackState state;
-    GameDirectory gameDir{view, settings};
-    TrackCommands commands{state, gameDir, view};
+    TrackDocument document;
+    GameDirectory gameDir{document, view, settings};
+    TrackCommands commands{document, gameDir, view};
 };
 
 struct WriteFault {
@@ -87,7 +87,6 @@ TEST_P(SettingsWriteFault, LoadIsAbandonedWithTheErrorAndGameDirKeepsTheChoice)
     gameDir.LoadGameDir();
     ASSERT_EQ(gameDir.GameDir, moved);
     const std::string before = Joined(FolderNames(config));
-    const TrackState untouched = state;
     view.answers.push_back({GivenTexts().GameDirWrong(), "Message", true});
     view.dialogs.push_back(chosen);
     GetParam().make(config, ini);
@@ -95,9 +94,7 @@ TEST_P(SettingsWriteFault, LoadIsAbandonedWithTheErrorAndGameDirKeepsTheChoice)
     const std::string report = RunInChild(GetParam().limits, [&] {
         std::string failures;
         try {
-            view.listIndex = Alps;
-            view.listText = "Alps";
-            commands.LoadTrack(Alps);
+            commands.ChooseTrack(Alps);
             failures += "no error raised; ";
         } catch (const CommandError& error) {
             if (std::string(error.what()) != "Unable to write to tesslar.ini")
@@ -107,7 +104,7 @@ TEST_P(SettingsWriteFault, LoadIsAbandonedWithTheErrorAndGameDirKeepsTheChoice)
         }
         if (gameDir.GameDir != chosen || view.status != chosen)
             failures += "GameDir " + gameDir.GameDir + ", status bar " + view.status + "; ";
-        if (!(state == untouched) || view.hasRoot)
+        if (document.IsLoaded())
             failures += "the track was loaded after all; ";
         if (!view.answers.empty() || !view.dialogs.empty())
             failures += "questions or dialogs never came; ";

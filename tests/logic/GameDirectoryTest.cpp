@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorTest.h"
+#include "TrackCatalogue.h"
 
 namespace tesslar::test {
 namespace {
@@ -25,12 +26,11 @@ protected:
 
     std::string Dir(const std::string& name) const { return name.empty() ? "" : Utf8FromPath(folder.root / name); }
 
-    // A tree and information panel as a loaded track leaves them.
+    // A track shown, as a load leaves it.
     void ShowSomeTrack()
     {
-        view.TreeAddRoot("Alps");
-        view.TreeAddChild("100");
-        view.InfoAppendLine("Location: Alps");
+        document.Open(0, {NewTrack(TrackCatalogue[0], "alps.cop"), {}, {}});
+        ASSERT_TRUE(shown.hasRoot);
         view.log.clear();
     }
 };
@@ -63,8 +63,8 @@ TEST_P(ChooseGameDirTest, ClearsTheViewAndStoresOnlyAChosenDirectory)
 
     EXPECT_EQ(gameDir.ChooseGameDir(), c.result);
 
-    EXPECT_TRUE(view.TreeIsEmpty());
-    EXPECT_TRUE(view.info.empty());
+    EXPECT_FALSE(shown.hasRoot);
+    EXPECT_TRUE(shown.info.empty());
     EXPECT_EQ(view.dialogPresets, std::vector<std::string>{Dir(c.preset)});
     EXPECT_EQ(gameDir.GameDir, Dir(c.after));
     EXPECT_EQ(view.status, c.choice ? Dir(*c.choice) : "before");
@@ -113,7 +113,7 @@ TEST_P(EnsureGameDirTest, AsksUntilTheCopsFolderIsFoundOrTheUserGivesUp)
     EXPECT_EQ(settings.writes, c.writes);
     EXPECT_TRUE(view.messages.empty());
     // The view is cleared only when the dialog was shown.
-    EXPECT_EQ(view.TreeIsEmpty(), !c.dialogs.empty());
+    EXPECT_EQ(shown.hasRoot, c.dialogs.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

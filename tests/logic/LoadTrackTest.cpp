@@ -38,25 +38,24 @@ TEST_F(LoadTrackTest, TypicalEditFromChoosingCanyonToTheSavedBytes)
     UseGame();
     folder.WriteCops(game, "canyon.cop", {{300, 0}, {1210, 4}});
 
-    Choose(Canyon, "Canyon");
+    Choose(Canyon);
 
-    EXPECT_EQ(view.root.text, "Canyon (Corsica)");
-    EXPECT_TRUE(view.expanded);
+    EXPECT_EQ(shown.root.text, "Canyon (Corsica)");
     std::vector<std::string> texts = NominalTexts(24);
     texts[11] = "1210";
-    EXPECT_EQ(view.ChildTexts(), texts);
+    EXPECT_EQ(shown.ChildTexts(), texts);
     std::vector<int> kinds(24, NoCop);
     kinds[2] = 0;
     kinds[11] = 4;
-    EXPECT_EQ(view.ChildKinds(), kinds);
-    EXPECT_EQ(view.info, CanyonInfo(2));
+    EXPECT_EQ(shown.ChildKinds(), kinds);
+    EXPECT_EQ(shown.info, CanyonInfo(2));
 
-    view.SelectChildShowing("700");
-    ASSERT_EQ(view.selection, TreeNode::Child(6));
-    commands.ApplyKind(view.selection, CopKind::Green);
+    SelectShowing("700");
+    ASSERT_EQ(document.Selected(), 6u);
+    commands.ApplyKind(document.Selected(), CopKind::Green);
     kinds[6] = 2;
-    EXPECT_EQ(view.ChildKinds(), kinds);
-    EXPECT_EQ(view.info, CanyonInfo(3));
+    EXPECT_EQ(shown.ChildKinds(), kinds);
+    EXPECT_EQ(shown.info, CanyonInfo(3));
 
     commands.Save();
 
@@ -70,9 +69,9 @@ TEST_F(LoadTrackTest, TypicalEditFromChoosingCanyonToTheSavedBytes)
     // clang-format on
     EXPECT_EQ(ReadBytes(CopPath("canyon.cop")), expected);
     // Reloaded from the file, which holds what was shown.
-    EXPECT_EQ(view.ChildTexts(), texts);
-    EXPECT_EQ(view.ChildKinds(), kinds);
-    EXPECT_EQ(view.info, CanyonInfo(3));
+    EXPECT_EQ(shown.ChildTexts(), texts);
+    EXPECT_EQ(shown.ChildKinds(), kinds);
+    EXPECT_EQ(shown.info, CanyonInfo(3));
     EXPECT_TRUE(view.messages.empty());
 }
 
@@ -80,17 +79,17 @@ TEST_F(LoadTrackTest, MissingFileYesShowsEmptySlotsAndOnlySaveCreatesTheFile)
 {
     UseGame();
     folder.WriteCops(game, "alps.cop", {{300, 0}, {700, 1}});
-    Choose(Alps, "Alps");
-    ASSERT_EQ(view.info[2], "Count cops: 2");
+    Choose(Alps);
+    ASSERT_EQ(shown.info[2], "Count cops: 2");
     view.answers.push_back(
         {MissingQuestion(Utf8FromPath(CopPath("canyon.cop")), "Canyon (Corsica)"), std::nullopt, true});
 
-    Choose(Canyon, "Canyon");
+    Choose(Canyon);
 
-    EXPECT_EQ(view.root.text, "Canyon (Corsica)");
-    EXPECT_EQ(view.ChildTexts(), NominalTexts(24));
-    EXPECT_EQ(view.ChildKinds(), std::vector<int>(24, NoCop));
-    EXPECT_EQ(view.info, CanyonInfo(0));
+    EXPECT_EQ(shown.root.text, "Canyon (Corsica)");
+    EXPECT_EQ(shown.ChildTexts(), NominalTexts(24));
+    EXPECT_EQ(shown.ChildKinds(), std::vector<int>(24, NoCop));
+    EXPECT_EQ(shown.info, CanyonInfo(0));
     EXPECT_FALSE(std::filesystem::exists(CopPath("canyon.cop")));
 
     commands.Save();
@@ -101,48 +100,50 @@ TEST_F(LoadTrackTest, NoToMissingFileKeepsTheShownTrackWhole)
 {
     UseGame();
     folder.WriteCops(game, "canyon.cop", {{300, 0}});
-    Choose(Canyon, "Canyon");
-    commands.ApplyKind(TreeNode::Child(6), CopKind::Green);
-    const TrackState before = state;
-    const std::vector<std::string> texts = view.ChildTexts();
-    const std::vector<int> kinds = view.ChildKinds();
-    const std::vector<std::string> info = view.info;
+    Choose(Canyon);
+    commands.ApplyKind(6, CopKind::Green);
+    view.saveAnswers.push_back(SaveAnswer::Discard);
+    const TrackState before = document.Track();
+    const std::vector<std::string> texts = shown.ChildTexts();
+    const std::vector<int> kinds = shown.ChildKinds();
+    const std::vector<std::string> info = shown.info;
 
     const std::string alpsQuestion = MissingQuestion(Utf8FromPath(CopPath("alps.cop")), "Alps");
     view.answers.push_back({alpsQuestion, std::nullopt, false});
-    Choose(Alps, "Alps");
+    Choose(Alps);
 
-    EXPECT_EQ(state, before);
-    EXPECT_EQ(view.root.text, "Canyon (Corsica)");
-    EXPECT_EQ(view.ChildTexts(), texts);
-    EXPECT_EQ(view.ChildKinds(), kinds);
-    EXPECT_EQ(view.info, info);
+    EXPECT_EQ(document.Track(), before);
+    EXPECT_EQ(shown.root.text, "Canyon (Corsica)");
+    EXPECT_EQ(shown.ChildTexts(), texts);
+    EXPECT_EQ(shown.ChildKinds(), kinds);
+    EXPECT_EQ(shown.info, info);
+    EXPECT_EQ(shown.listText, "Canyon") << "the list names the refused track";
 
-    // The list now shows Alps, but Save still writes the track that is shown, never zeros to Alps.
-    view.answers.push_back({alpsQuestion, std::nullopt, false});
+    // Save writes the track that is shown, and reads that one back, never zeros to Alps.
     commands.Save();
     EXPECT_FALSE(std::filesystem::exists(CopPath("alps.cop")));
     const auto reread = ReadTrackFile(NewTrack(TrackCatalogue[Canyon], Utf8FromPath(CopPath("canyon.cop"))));
     ASSERT_TRUE(reread);
     EXPECT_EQ(reread->state.count, 2);
     EXPECT_EQ(KindOfSlot(reread->state, 6), SlotContent::Known(CopKind::Green));
-    EXPECT_EQ(state, before);
+    EXPECT_EQ(document.Track(), before);
 }
 
 TEST_F(LoadTrackTest, TypingIntoTheListReloadsTheCurrentTrack)
 {
     UseGame();
     folder.WriteCops(game, "canyon.cop", {{300, 0}});
-    Choose(Canyon, "Canyon");
-    const std::vector<int> kinds = view.ChildKinds();
-    commands.ApplyKind(TreeNode::Child(2), std::nullopt);
-    ASSERT_NE(view.ChildKinds(), kinds);
+    Choose(Canyon);
+    const std::vector<int> kinds = shown.ChildKinds();
+    commands.ApplyKind(2, std::nullopt);
+    ASSERT_NE(shown.ChildKinds(), kinds);
+    view.saveAnswers.push_back(SaveAnswer::Discard);
 
-    Choose(-1, "Can");
+    Choose(-1);
 
-    EXPECT_EQ(view.root.text, "Canyon (Corsica)");
-    EXPECT_EQ(view.ChildKinds(), kinds);
-    EXPECT_EQ(view.info, CanyonInfo(1));
+    EXPECT_EQ(shown.root.text, "Canyon (Corsica)");
+    EXPECT_EQ(shown.ChildKinds(), kinds);
+    EXPECT_EQ(shown.info, CanyonInfo(1));
 }
 
 TEST_F(LoadTrackTest, TypingBeforeAnyLoadLooksForAFileWithAnEmptyPath)
@@ -150,12 +151,13 @@ TEST_F(LoadTrackTest, TypingBeforeAnyLoadLooksForAFileWithAnEmptyPath)
     UseGame();
     view.answers.push_back({MissingQuestion("", ""), std::nullopt, true});
 
-    Choose(-1, "x");
+    Choose(-1);
 
-    EXPECT_FALSE(view.TreeIsEmpty());
-    EXPECT_EQ(view.root.text, "");
-    EXPECT_TRUE(view.children.empty());
-    EXPECT_EQ(view.info, (std::vector<std::string>{"Location: ", "Distance: 0", "Count cops: 0", "Count_max cops: 0"}));
+    EXPECT_TRUE(shown.hasRoot);
+    EXPECT_EQ(shown.root.text, "");
+    EXPECT_TRUE(shown.children.empty());
+    EXPECT_EQ(shown.info,
+              (std::vector<std::string>{"Location: ", "Distance: 0", "Count cops: 0", "Count_max cops: 0"}));
 }
 
 TEST_F(LoadTrackTest, RecordsASaveWouldDropAreToldOnceAfterTheViewIsBuilt)
@@ -170,21 +172,21 @@ TEST_F(LoadTrackTest, RecordsASaveWouldDropAreToldOnceAfterTheViewIsBuilt)
                          {700, 4},
                      });
 
-    Choose(Canyon, "Canyon");
+    Choose(Canyon);
 
     ASSERT_EQ(view.messages, std::vector<std::string>{
                                  "Message|3 cop record(s) in this file cannot be shown and will be dropped by Save."});
     ASSERT_GE(view.log.size(), 2U);
     EXPECT_EQ(view.log.back(), "Message:" + view.messages.front().substr(std::string("Message|").size()));
-    EXPECT_EQ(view.log[view.log.size() - 2], "Info:Count_max cops: 24");
-    EXPECT_EQ(view.info, CanyonInfo(5));
-    EXPECT_EQ(view.children[2].text, "320");
-    EXPECT_EQ(view.ChildKind(2), 1);
+    EXPECT_EQ(view.log[view.log.size() - 2], "Told:Edit") << "the message came before the track was shown";
+    EXPECT_EQ(shown.info, CanyonInfo(5));
+    EXPECT_EQ(shown.children[2].text, "320");
+    EXPECT_EQ(shown.ChildKind(2), 1);
 
     commands.Save();
 
     EXPECT_EQ(view.messages.size(), 1U);
-    EXPECT_EQ(view.info, CanyonInfo(2));
+    EXPECT_EQ(shown.info, CanyonInfo(2));
 }
 
 TEST_F(LoadTrackTest, FailedSettingsWriteAbandonsTheLoadButKeepsTheNewDirectory)
@@ -193,10 +195,9 @@ TEST_F(LoadTrackTest, FailedSettingsWriteAbandonsTheLoadButKeepsTheNewDirectory)
     settings.failWrites = true;
     view.answers.push_back({"Путь к директории с игрой не задан! Указать сейчас?", "Message", true});
     view.dialogs.push_back(chosen);
-    view.listIndex = Canyon;
 
     try {
-        commands.LoadTrack(Canyon);
+        Choose(Canyon);
         ADD_FAILURE() << "the settings write error did not reach the caller";
     } catch (const CommandError& e) {
         EXPECT_STREQ(e.what(), "Unable to write to tesslar.ini");
@@ -204,9 +205,9 @@ TEST_F(LoadTrackTest, FailedSettingsWriteAbandonsTheLoadButKeepsTheNewDirectory)
 
     EXPECT_EQ(gameDir.GameDir, chosen);
     EXPECT_EQ(view.status, chosen);
-    EXPECT_EQ(state, TrackState{});
-    EXPECT_TRUE(view.TreeIsEmpty());
-    EXPECT_TRUE(view.info.empty());
+    EXPECT_EQ(document.Track(), TrackState{});
+    EXPECT_FALSE(shown.hasRoot);
+    EXPECT_TRUE(shown.info.empty());
 }
 
 }  // namespace

@@ -19,74 +19,56 @@ protected:
         UseGame();
         folder.WriteCops(game, "canyon.cop", {{300, 0}});
         file = ReadBytes(CopPath("canyon.cop"));
-        Choose(Canyon, "Canyon");
-        commands.ApplyKind(TreeNode::Child(6), CopKind::Green);
-        ASSERT_EQ(view.ChildKind(6), 2);
-        edited = state;
+        Choose(Canyon);
+        commands.ApplyKind(6, CopKind::Green);
+        ASSERT_EQ(shown.ChildKind(6), 2);
+        edited = document.Track();
     }
 
     std::vector<std::uint8_t> file;
     TrackState edited;
 };
 
-struct GuardCase {
-    const char* name;
-    bool save;  // else Reset
-    bool clearTree;
-    std::string listText;
-};
-
-class SaveResetGuardTest : public SaveTest, public ::testing::WithParamInterface<GuardCase> {};
-
-TEST_P(SaveResetGuardTest, DoesNothing)
+// After Set Dir, even cancelled, no track is shown: Save and Reset have nothing to act on.
+TEST_F(SaveTest, SaveAndResetWithoutAShownTrackDoNothing)
 {
-    const GuardCase& c = GetParam();
-    if (c.clearTree) {
-        view.dialogs.push_back(std::nullopt);
-        gameDir.ChooseGameDir();
-    }
-    view.listText = c.listText;
+    view.saveAnswers.push_back(SaveAnswer::Discard);
+    view.dialogs.push_back(std::nullopt);
+    commands.SetDir();
+    ASSERT_FALSE(document.IsLoaded());
     view.log.clear();
 
-    if (c.save)
-        commands.Save();
-    else
-        commands.Reset();
+    commands.Save();
+    commands.Reset();
 
-    EXPECT_EQ(state, edited);
+    EXPECT_FALSE(document.IsLoaded());
+    EXPECT_FALSE(shown.hasRoot);
     EXPECT_EQ(ReadBytes(CopPath("canyon.cop")), file);
     EXPECT_TRUE(view.log.empty()) << view.log.front();
 }
-
-INSTANTIATE_TEST_SUITE_P(, SaveResetGuardTest,
-                         ::testing::Values(GuardCase{"SaveWithoutTree", true, true, "Canyon"},
-                                           GuardCase{"SaveWithEmptyListText", true, false, ""},
-                                           GuardCase{"ResetWithoutTree", false, true, "Canyon"},
-                                           GuardCase{"ResetWithEmptyListText", false, false, ""}),
-                         CaseName{});
 
 TEST_F(SaveTest, ResetDropsUnsavedChanges)
 {
     commands.Reset();
 
-    EXPECT_EQ(view.ChildKind(6), NoCop);
-    EXPECT_EQ(view.info[2], "Count cops: 1");
+    EXPECT_EQ(shown.ChildKind(6), NoCop);
+    EXPECT_EQ(shown.info[2], "Count cops: 1");
     EXPECT_EQ(ReadBytes(CopPath("canyon.cop")), file);
 }
 
 TEST_F(SaveTest, SavedNudgeIsShownAfterTheReload)
 {
-    view.SelectChildShowing("300");
+    SelectShowing("300");
     for (int n = 0; n < 4; ++n)
         commands.NudgeSlot(NudgeDirection::Up);
-    ASSERT_EQ(view.children[2].text, "320");
+    ASSERT_EQ(shown.children[2].text, "320");
 
     commands.Save();
 
-    EXPECT_EQ(view.children[2].text, "320");
-    EXPECT_EQ(view.ChildKind(2), 0);
-    EXPECT_EQ(view.ChildKind(6), 2);
-    EXPECT_EQ(state.slots[2].position, 320);
+    EXPECT_EQ(shown.children[2].text, "320");
+    EXPECT_EQ(shown.ChildKind(2), 0);
+    EXPECT_EQ(shown.ChildKind(6), 2);
+    EXPECT_EQ(document.Track().slots[2].position, 320);
 }
 
 TEST_F(SaveTest, FailedWriteKeepsTheWorkUntilASaveSucceeds)
@@ -95,22 +77,23 @@ TEST_F(SaveTest, FailedWriteKeepsTheWorkUntilASaveSucceeds)
     const std::filesystem::path path = CopPath("canyon.cop");
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);
-    const std::vector<int> kinds = view.ChildKinds();
+    const std::vector<int> kinds = shown.ChildKinds();
     view.log.clear();
 
     commands.Save();
 
     EXPECT_EQ(view.messages, std::vector<std::string>{"Message|File cannot open!"});
-    EXPECT_EQ(state, edited);
-    EXPECT_EQ(view.ChildKinds(), kinds);
+    EXPECT_EQ(document.Track(), edited);
+    EXPECT_EQ(shown.ChildKinds(), kinds);
     EXPECT_EQ(view.log, std::vector<std::string>{"Message:File cannot open!"}) << "the track was reloaded";
+    EXPECT_TRUE(document.HasUnsavedChanges());
 
     std::filesystem::remove(path);
     commands.Save();
 
     EXPECT_EQ(view.messages.size(), 1U);
-    EXPECT_EQ(view.ChildKinds(), kinds);
-    EXPECT_EQ(view.info[2], "Count cops: 2");
+    EXPECT_EQ(shown.ChildKinds(), kinds);
+    EXPECT_EQ(shown.info[2], "Count cops: 2");
     EXPECT_EQ(ReadBytes(path).size(), 4U + 2 * 20U);
 }
 

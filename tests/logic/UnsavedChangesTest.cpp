@@ -8,6 +8,7 @@
 
 #include "CopBytes.h"
 #include "EditorTest.h"
+#include "TrackCatalogue.h"
 
 namespace tesslar::test {
 namespace {
@@ -21,16 +22,16 @@ protected:
         folder.WriteCops(game, "canyon.cop", {{300, 0}});
         folder.WriteCops(game, "alps.cop", {{500, 1}});
         canyonFile = ReadBytes(CopPath("canyon.cop"));
-        Choose(Canyon, "Canyon");
+        Choose(Canyon);
     }
 
     // "3" into slot 6, not saved.
     void Edit()
     {
-        commands.ApplyKind(TreeNode::Child(6), CopKind::Green);
-        ASSERT_TRUE(commands.HasUnsavedChanges());
-        ASSERT_TRUE(view.edit.modified);
-        edited = state;
+        commands.ApplyKind(6, CopKind::Green);
+        ASSERT_TRUE(document.HasUnsavedChanges());
+        ASSERT_TRUE(shown.edit.modified);
+        edited = document.Track();
     }
 
     std::vector<std::uint8_t> canyonFile;
@@ -53,13 +54,9 @@ protected:
     {
         switch (action) {
         case Action::ChooseAnother:
-            view.listIndex = Alps;
-            view.listText = "Alps";
             commands.ChooseTrack(Alps);
             return true;
         case Action::TypeIntoTheList:
-            view.listIndex = -1;
-            view.listText = "Canyonx";
             commands.ChooseTrack(-1);
             return true;
         case Action::SetDir:
@@ -77,11 +74,11 @@ protected:
     {
         switch (action) {
         case Action::ChooseAnother:
-            return view.root.text == "Alps";
-        case Action::TypeIntoTheList:  // the track read again
-            return view.hasRoot && std::count(view.log.begin(), view.log.end(), "TreeClear") == 1;
+            return shown.root.text == "Alps";
+        case Action::TypeIntoTheList:  // the track read again, as chosen anew: its history starts afresh
+            return shown.root.text == "Canyon (Corsica)" && !shown.edit.undo;
         case Action::SetDir:
-            return !view.hasRoot;
+            return !shown.hasRoot;
         case Action::ExitOrClose:
             return mayExit_;
         }
@@ -100,6 +97,10 @@ protected:
 TEST_P(DroppingActionTest, WithoutChangesGoesOnWithoutAQuestion)
 {
     const ActionCase& c = GetParam();
+    // A step to undo, but nothing a save would write differently.
+    document.Select(0);
+    commands.NudgeSlot(NudgeDirection::Up);
+    ASSERT_TRUE(shown.edit.undo);
     if (c.action == Action::SetDir)
         view.dialogs.push_back(std::nullopt);
     view.log.clear();
@@ -138,13 +139,13 @@ TEST_P(DroppingActionTest, WithChangesAsksFirst)
     }
     if (!goesOn) {
         // Everything stays: the work, the tree, and the list showing the track that is loaded.
-        EXPECT_EQ(state, edited);
-        EXPECT_EQ(view.root.text, "Canyon (Corsica)");
-        EXPECT_EQ(view.ChildKind(6), 2);
-        EXPECT_TRUE(view.edit.modified);
+        EXPECT_EQ(document.Track(), edited);
+        EXPECT_EQ(shown.root.text, "Canyon (Corsica)");
+        EXPECT_EQ(shown.ChildKind(6), 2);
+        EXPECT_TRUE(shown.edit.modified);
         if (c.action == Action::ChooseAnother || c.action == Action::TypeIntoTheList) {
-            EXPECT_EQ(view.listIndex, Canyon);
-            EXPECT_EQ(view.listText, "Canyon");
+            EXPECT_EQ(shown.listIndex, Canyon);
+            EXPECT_EQ(shown.listText, "Canyon");
         }
     }
 }
@@ -171,30 +172,174 @@ std::string ActionCaseName(const ::testing::TestParamInfo<ActionCase>& p)
 
 INSTANTIATE_TEST_SUITE_P(, DroppingActionTest, ::testing::ValuesIn(AllCases()), ActionCaseName);
 
+// Unsaved means a save would write something else than it would have right after the last read.
+TEST_F(UnsavedChangesTest, OnlyWhatASaveWouldWriteCounts)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+        bool unsaved;
+    };
+    const auto nudge = [&](std::size_t slot, NudgeDirection direction) {
+        document.Select(slot);
+        commands.NudgeSlot(direction);
+    };
+    const Case cases[] = {
+        {"an empty slot nudged", [&] { nudge(6, NudgeDirection::Up); }, false},
+        {"a cop put in and taken out",
+         [&] {
+             commands.ApplyKind(6, CopKind::Red);
+             commands.ApplyKind(6, std::nullopt);
+         },
+         false},
+        {"a cop nudged there and back",
+         [&] {
+             nudge(2, NudgeDirection::Up);
+             nudge(2, NudgeDirection::Down);
+         },
+         false},
+        {"the same kind put over a cop", [&] { commands.ApplyKind(2, CopKind::BlackAndWhite); }, false},
+        // The count stays the same in the two below.
+        {"a cop nudged", [&] { nudge(2, NudgeDirection::Down); }, true},
+        {"another kind over a cop", [&] { commands.ApplyKind(2, CopKind::Yellow); }, true},
+        {"a cop put in", [&] { commands.ApplyKind(6, CopKind::Red); }, true},
+        {"a cop taken out", [&] { commands.ApplyKind(2, std::nullopt); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        commands.Reset();
+        ASSERT_FALSE(document.HasUnsavedChanges());
+        c.edit();
+        EXPECT_EQ(document.HasUnsavedChanges(), c.unsaved);
+        EXPECT_EQ(shown.edit.modified, c.unsaved);
+        if (!c.unsaved) {
+            EXPECT_TRUE(commands.MayExit()) << "asked about a save that writes the same bytes";
+        }
+    }
+}
+
+// A file that a save would write differently is not unsaved work merely by being read.
+TEST_F(UnsavedChangesTest, AFileASaveWouldRewriteIsNotUnsavedWhenRead)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> file;  // empty: no file, and Yes to the question
+    };
+    std::vector<std::uint8_t> headerZero = CopBytes(5, {{300, CopKindTable[0]}, {400, CopKindTable[1]}});
+    headerZero[0] = 0;
+    const Case cases[] = {
+        {"a header of 0 before 5 records", headerZero},
+        {"records a save drops",
+         CopBytes(2, {{300, CopKindTable[0]}, {320, CopKindTable[1]}, {2600, CopKindTable[2]}})},
+        {"bytes after the last record",
+         [] {
+             std::vector<std::uint8_t> bytes = CopBytes(1, {{300, CopKindTable[0]}});
+             bytes.insert(bytes.end(), {1, 2, 3});
+             return bytes;
+         }()},
+        {"no file", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path path = CopPath("alps.cop");
+        std::filesystem::remove(path);
+        if (c.file.empty())
+            view.answers.push_back({GivenTexts().TrackFileMissing(Utf8FromPath(path), "Alps"), std::nullopt, true});
+        else
+            WriteBytes(path, c.file);
+        view.messages.clear();
+        Choose(Alps);
+        ASSERT_EQ(shown.root.text, "Alps");
+        EXPECT_FALSE(document.HasUnsavedChanges());
+        EXPECT_FALSE(shown.edit.modified);
+        Choose(Canyon);
+    }
+}
+
+// After a refused choice everything names the track still shown, and Reset and Undo act on it.
+TEST_F(UnsavedChangesTest, ResetAndUndoAfterARefusedTrackActOnTheShownOne)
+{
+    Edit();
+    view.saveAnswers.push_back(SaveAnswer::Discard);
+    view.answers.push_back(
+        {GivenTexts().TrackFileMissing(Utf8FromPath(CopPath("Monaco5.cop")), "Monte Carlo 5 (Monaco)"), std::nullopt,
+         false});
+    commands.ChooseTrack(14);
+    EXPECT_EQ(shown.listText, "Canyon");
+
+    commands.Reset();
+    EXPECT_EQ(shown.root.text, "Canyon (Corsica)");
+    EXPECT_EQ(shown.info[0], "Location: Canyon (Corsica)");
+    EXPECT_EQ(shown.ChildKind(6), NoCop);
+    commands.Undo();
+    EXPECT_EQ(document.Track(), edited);
+    EXPECT_EQ(shown.ChildKind(6), 2);
+    EXPECT_EQ(shown.root.text, "Canyon (Corsica)");
+    EXPECT_EQ(shown.listText, "Canyon");
+}
+
+// A run of nudges of one slot is one step, back to where the run began.
+TEST_F(UnsavedChangesTest, NudgesOfOneSlotInARowAreOneStep)
+{
+    SelectShowing("300");
+    for (int n = 0; n < 3; ++n)
+        commands.NudgeSlot(NudgeDirection::Up);
+    ASSERT_EQ(shown.children[2].text, "315");
+    EXPECT_EQ(shown.edit.undo, "nudge at 300");
+
+    // Another slot's nudges are a step of their own, and so is a nudge after them.
+    document.Select(4);
+    commands.NudgeSlot(NudgeDirection::Down);
+    document.Select(2);
+    commands.NudgeSlot(NudgeDirection::Up);
+    EXPECT_EQ(shown.edit.undo, "nudge at 315");
+
+    commands.Undo();
+    EXPECT_EQ(shown.children[2].text, "315");
+    commands.Undo();
+    EXPECT_EQ(shown.children[4].text, "500");
+    commands.Undo();
+    EXPECT_EQ(shown.children[2].text, "300");
+    EXPECT_EQ(shown.edit.undo, std::nullopt);
+    EXPECT_FALSE(shown.edit.modified);
+
+    // A run back to where it began is no step; a save ends a run.
+    document.Select(2);
+    commands.NudgeSlot(NudgeDirection::Up);
+    commands.NudgeSlot(NudgeDirection::Down);
+    EXPECT_EQ(shown.edit.undo, std::nullopt);
+    commands.NudgeSlot(NudgeDirection::Up);
+    commands.Save();
+    commands.NudgeSlot(NudgeDirection::Up);
+    commands.Undo();
+    EXPECT_EQ(shown.children[2].text, "305");
+    EXPECT_EQ(shown.edit.undo, "nudge at 300");
+}
+
 TEST_F(UnsavedChangesTest, ResetDropsWithoutAQuestionAndUndoTakesItBack)
 {
     Edit();
     commands.Reset();
-    EXPECT_EQ(view.ChildKind(6), NoCop);
-    EXPECT_FALSE(view.edit.modified);
-    EXPECT_EQ(view.edit.undo, "Reset");
+    EXPECT_EQ(shown.ChildKind(6), NoCop);
+    EXPECT_FALSE(shown.edit.modified);
+    EXPECT_EQ(shown.edit.undo, "Reset");
 
     commands.Undo();
-    EXPECT_EQ(state, edited);
-    EXPECT_TRUE(view.edit.modified);
-    EXPECT_EQ(view.ChildKind(6), 2);
+    EXPECT_EQ(document.Track(), edited);
+    EXPECT_TRUE(shown.edit.modified);
+    EXPECT_EQ(shown.ChildKind(6), 2);
 }
 
 TEST_F(UnsavedChangesTest, TheReadOnlyTrackNeverHasChanges)
 {
     folder.WriteCops(game, "autobahn.cop", {{500, 1}});
-    Choose(Autobahn, "Autobahn");
-    view.selection = TreeNode::Child(4);
+    Choose(Autobahn);
+    document.Select(4);
     commands.NudgeSlot(NudgeDirection::Up);
-    EXPECT_EQ(view.children[4].text, "505");
-    EXPECT_FALSE(commands.HasUnsavedChanges());
-    EXPECT_TRUE(view.edit.readOnly);
-    EXPECT_EQ(view.edit.trackName, "Autobahn");
+    EXPECT_EQ(shown.children[4].text, "505");
+    EXPECT_FALSE(document.HasUnsavedChanges());
+    EXPECT_TRUE(shown.edit.readOnly);
+    EXPECT_EQ(shown.edit.trackName, "Autobahn");
     EXPECT_TRUE(commands.MayExit());
 }
 
@@ -205,65 +350,65 @@ TEST_F(UnsavedChangesTest, UndoAndRedoWalkThroughEveryKindOfChange)
         const char* undoText;
         std::size_t slot;
     };
-    view.selection = TreeNode::Child(1);
+    document.Select(1);
     const std::vector<Step> steps = {
         {[&] { commands.NudgeSlot(NudgeDirection::Up); }, "nudge at 200", 1},
-        {[&] { commands.ApplyKind(TreeNode::Child(3), CopKind::Red); }, "cop at 400", 3},
-        {[&] { commands.ApplyKind(TreeNode::Child(2), std::nullopt); }, "removal at 300", 2},
+        {[&] { commands.ApplyKind(3, CopKind::Red); }, "cop at 400", 3},
+        {[&] { commands.ApplyKind(2, std::nullopt); }, "removal at 300", 2},
         {[&] {
-             view.selection = TreeNode::Child(5);
+             document.Select(5);
              commands.Cycle();
          },
          "cycle at 600", 5},
     };
-    std::vector<TrackState> states{state};
+    std::vector<TrackState> states{document.Track()};
     for (const Step& step : steps) {
         step.change();
-        states.push_back(state);
-        EXPECT_EQ(view.edit.undo, step.undoText);
-        EXPECT_EQ(view.edit.redo, std::nullopt);
+        states.push_back(document.Track());
+        EXPECT_EQ(shown.edit.undo, step.undoText);
+        EXPECT_EQ(shown.edit.redo, std::nullopt);
     }
     for (std::size_t n = steps.size(); n-- > 0;) {
         SCOPED_TRACE(steps[n].undoText);
-        view.selection = TreeNode::None();
+        document.Select(std::nullopt);
         commands.Undo();
-        EXPECT_EQ(state, states[n]);
-        EXPECT_EQ(view.selection, TreeNode::Child(static_cast<int>(steps[n].slot)));
-        EXPECT_EQ(view.edit.redo, steps[n].undoText);
+        EXPECT_EQ(document.Track(), states[n]);
+        EXPECT_EQ(shown.selection, steps[n].slot);
+        EXPECT_EQ(shown.edit.redo, steps[n].undoText);
     }
-    EXPECT_EQ(view.edit.undo, std::nullopt);
-    EXPECT_FALSE(view.edit.modified);
+    EXPECT_EQ(shown.edit.undo, std::nullopt);
+    EXPECT_FALSE(shown.edit.modified);
     commands.Undo();  // nothing left: nothing happens
-    EXPECT_EQ(state, states.front());
+    EXPECT_EQ(document.Track(), states.front());
 
     for (std::size_t n = 0; n < steps.size(); ++n) {
         commands.Redo();
-        EXPECT_EQ(state, states[n + 1]);
-        EXPECT_EQ(view.ChildTexts()[1], "205");
+        EXPECT_EQ(document.Track(), states[n + 1]);
+        EXPECT_EQ(shown.ChildTexts()[1], "205");
     }
-    EXPECT_EQ(view.edit.redo, std::nullopt);
-    EXPECT_TRUE(view.edit.modified);
+    EXPECT_EQ(shown.edit.redo, std::nullopt);
+    EXPECT_TRUE(shown.edit.modified);
 }
 
 TEST_F(UnsavedChangesTest, SaveKeepsTheHistoryAndAnotherTrackClearsIt)
 {
     Edit();
     commands.Save();
-    EXPECT_FALSE(view.edit.modified);
-    EXPECT_EQ(view.edit.undo, "cop at 700");
+    EXPECT_FALSE(shown.edit.modified);
+    EXPECT_EQ(shown.edit.undo, "cop at 700");
 
     // Undone after the save, the track differs from its file again.
     commands.Undo();
-    EXPECT_TRUE(view.edit.modified);
-    EXPECT_EQ(view.ChildKind(6), NoCop);
+    EXPECT_TRUE(shown.edit.modified);
+    EXPECT_EQ(shown.ChildKind(6), NoCop);
     commands.Redo();
-    EXPECT_FALSE(view.edit.modified);
+    EXPECT_FALSE(shown.edit.modified);
 
-    Choose(Alps, "Alps");
-    EXPECT_EQ(view.edit.undo, std::nullopt);
-    EXPECT_EQ(view.edit.redo, std::nullopt);
+    Choose(Alps);
+    EXPECT_EQ(shown.edit.undo, std::nullopt);
+    EXPECT_EQ(shown.edit.redo, std::nullopt);
     commands.Undo();
-    EXPECT_EQ(view.root.text, "Alps");
+    EXPECT_EQ(shown.root.text, "Alps");
 }
 
 TEST_F(UnsavedChangesTest, SetDirClearsTheHistory)
@@ -272,9 +417,9 @@ TEST_F(UnsavedChangesTest, SetDirClearsTheHistory)
     view.saveAnswers.push_back(SaveAnswer::Discard);
     view.dialogs.push_back(game);
     commands.SetDir();
-    EXPECT_EQ(view.edit, EditState{});
-    Choose(Canyon, "Canyon");
-    EXPECT_EQ(view.edit.undo, std::nullopt);
+    EXPECT_EQ(shown.edit, EditState{});
+    Choose(Canyon);
+    EXPECT_EQ(shown.edit.undo, std::nullopt);
 }
 
 TEST_F(UnsavedChangesTest, DroppedRecordsAreToldOncePerChosenTrack)
@@ -282,12 +427,12 @@ TEST_F(UnsavedChangesTest, DroppedRecordsAreToldOncePerChosenTrack)
     // Two records in slot 2: a save would drop one.
     folder.WriteCops(game, "canyon.cop", {{300, 0}, {320, 1}});
     const std::string told = "Message|1 cop record(s) in this file cannot be shown and will be dropped by Save.";
-    Choose(Canyon, "Canyon");
+    Choose(Canyon);
     ASSERT_EQ(view.messages, std::vector<std::string>{told});
 
     commands.Reset();
-    Choose(-1, "Canyo");
-    Choose(-1, "Cany");
+    Choose(-1);
+    Choose(-1);
     EXPECT_EQ(view.messages.size(), 1u) << "a reload of the same file told it again";
 
     // The reload after Save reads a file without the dropped record: nothing to tell.
@@ -297,7 +442,7 @@ TEST_F(UnsavedChangesTest, DroppedRecordsAreToldOncePerChosenTrack)
     folder.WriteCops(game, "canyon.cop", {{300, 0}, {320, 1}, {330, 2}});
     commands.Reset();
     EXPECT_EQ(view.messages.size(), 2u) << "a new figure is told";
-    Choose(Canyon, "Canyon");
+    Choose(Canyon);
     EXPECT_EQ(view.messages.size(), 3u) << "choosing the track tells it";
 }
 

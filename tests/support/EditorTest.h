@@ -10,7 +10,9 @@
 #include "FakeView.h"
 #include "GameDirectory.h"
 #include "GameFolder.h"
+#include "ShownTrack.h"
 #include "TrackCommands.h"
+#include "TrackDocument.h"
 #include "TrackState.h"
 
 namespace tesslar::test {
@@ -51,7 +53,8 @@ struct CaseName {
     }
 };
 
-// The editor as start-up wires it, over a fake view and a temporary game folder.
+// The editor as start-up wires it, over a fake view, a view of the document drawn from its
+// notifications alone, and a temporary game folder.
 class EditorTest : public ::testing::Test {
 protected:
     void TearDown() override { view.ExpectScriptsUsed(); }
@@ -66,11 +69,18 @@ protected:
     }
 
     // What the track list does when the user picks an entry.
-    void Choose(int index, const std::string& label)
+    void Choose(int index) { commands.ChooseTrack(index); }
+
+    // What the tree does when the user selects the child showing this position.
+    void SelectShowing(const std::string& text)
     {
-        view.listIndex = index;
-        view.listText = label;
-        commands.LoadTrack(index);
+        for (std::size_t i = 0; i < shown.children.size(); ++i) {
+            if (shown.children[i].text == text) {
+                document.Select(i);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no slot shows " << text;
     }
 
     std::filesystem::path CopPath(const std::string& fileName) const { return folder.CopFile(game, fileName); }
@@ -79,9 +89,10 @@ protected:
     std::string game;
     FakeView view;
     MemorySettings settings;
-    TrackState state;
-    GameDirectory gameDir{view, settings};
-    TrackCommands commands{state, gameDir, view};
+    TrackDocument document;
+    ShownTrack shown{document, view.log};
+    GameDirectory gameDir{document, view, settings};
+    TrackCommands commands{document, gameDir, view};
 };
 
 }  // namespace tesslar::test

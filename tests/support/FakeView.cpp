@@ -2,47 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Messages.h"
-#include "TrackCatalogue.h"
-
 namespace tesslar::test {
-
-void FakeView::SelectChildShowing(const std::string& text)
-{
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        if (children[i].text == text) {
-            selection = TreeNode::Child(static_cast<int>(i));
-            return;
-        }
-    }
-    ADD_FAILURE() << "no child shows " << text;
-}
-
-std::vector<std::string> FakeView::ChildTexts() const
-{
-    std::vector<std::string> texts;
-    for (const Node& child : children)
-        texts.push_back(child.text);
-    return texts;
-}
-
-int FakeView::ChildKind(std::size_t child) const
-{
-    const std::optional<SlotContent>& content = children.at(child).content;
-    if (!content)
-        return NotShown;
-    if (const std::optional<CopKind> kind = content->Kind())
-        return static_cast<int>(KindIndex(*kind));
-    return content->IsUnknown() ? UnknownCop : NoCop;
-}
-
-std::vector<int> FakeView::ChildKinds() const
-{
-    std::vector<int> kinds;
-    for (std::size_t i = 0; i < children.size(); ++i)
-        kinds.push_back(ChildKind(i));
-    return kinds;
-}
 
 void FakeView::ExpectScriptsUsed() const
 {
@@ -111,81 +71,6 @@ void FakeView::SetStatusText(const std::string& text)
 {
     log.push_back("Status:" + text);
     status = text;
-}
-
-void FakeView::TreeClear()
-{
-    log.push_back("TreeClear");
-    hasRoot = false;
-    expanded = false;
-    root = {};
-    children.clear();
-    selection = TreeNode::None();
-}
-
-void FakeView::TreeAddRoot(const std::string& text)
-{
-    log.push_back("AddRoot:" + text);
-    EXPECT_FALSE(hasRoot) << "a second root";
-    hasRoot = true;
-    root = {text, std::nullopt};
-}
-
-void FakeView::TreeAddChild(const std::string& text)
-{
-    log.push_back("AddChild:" + text);
-    EXPECT_TRUE(hasRoot) << "a child without a root";
-    children.push_back({text, std::nullopt});
-}
-
-void FakeView::TreeExpandRoot()
-{
-    log.push_back("Expand");
-    expanded = true;
-}
-
-void FakeView::TreeShowSlot(int child, const std::string& text, SlotContent content)
-{
-    log.push_back("ShowSlot:" + std::to_string(child) + "=" + text);
-    if (child < 0 || static_cast<std::size_t>(child) >= children.size()) {
-        ADD_FAILURE() << "the commands showed a slot the tree does not have: " << child;
-        return;
-    }
-    children[static_cast<std::size_t>(child)] = {text, content};
-}
-
-void FakeView::TreeSelectChild(int child)
-{
-    log.push_back("Select:" + std::to_string(child));
-    selection = TreeNode::Child(child);
-}
-
-void FakeView::TrackListShow(int index)
-{
-    log.push_back("ListShow:" + std::to_string(index));
-    const TrackEntry* entry = LookupTrack(index);
-    listIndex = entry ? index : -1;
-    listText = entry ? std::string(entry->label) : std::string();
-}
-
-void FakeView::TreeSetFocus()
-{
-    log.push_back("SetFocus");
-    focus = !refuseFocus;
-    if (focus && selectOnFocus)
-        selection = *selectOnFocus;
-}
-
-void FakeView::InfoClear()
-{
-    log.push_back("InfoClear");
-    info.clear();
-}
-
-void FakeView::InfoAppendLine(const std::string& line)
-{
-    log.push_back("Info:" + line);
-    info.push_back(line);
 }
 
 void MemorySettings::WriteDirName(const std::string& dir)

@@ -8,22 +8,13 @@
 #include "CommandView.h"
 #include "GivenTexts.h"
 #include "SettingsStore.h"
-#include "SlotContent.h"
 
 namespace tesslar::test {
 
-inline constexpr int NoCop = 6;
-inline constexpr int UnknownCop = 7;
-inline constexpr int NotShown = -1;
-
-// A CommandView with a real little tree, answering questions and dialogs from scripts.
-// Every call that changes something is logged, so a test can say "nothing happened".
+// A CommandView answering questions and dialogs from scripts. Every call is logged, so a test
+// can say "nothing was asked or told".
 class FakeView : public CommandView {
 public:
-    struct Node {
-        std::string text;
-        std::optional<SlotContent> content;  // nullopt until the commands say what stands there
-    };
     struct Answer {
         std::string text;
         std::optional<std::string> caption;
@@ -42,25 +33,6 @@ public:
     std::string selectedDir;
     std::string status;
 
-    bool hasRoot = false;
-    bool expanded = false;
-    Node root;
-    std::vector<Node> children;
-    TreeNode selection;
-    bool focus = false;
-    bool refuseFocus = false;
-    std::optional<TreeNode> selectOnFocus;  // what the tree selects when it takes the focus
-
-    std::vector<std::string> info;
-    EditState edit;
-    int listIndex = -1;
-    std::string listText;
-
-    void SelectChildShowing(const std::string& text);
-    std::vector<std::string> ChildTexts() const;
-    // What each child shows as the tests number kinds: the kind's row, NoCop or UnknownCop.
-    std::vector<int> ChildKinds() const;
-    int ChildKind(std::size_t child) const;
     void ExpectScriptsUsed() const;
 
     const CommandTexts& Texts() const override { return texts_; }
@@ -71,26 +43,6 @@ public:
     void SetDirDialogSelectedDir(const std::string& dir) override;
     bool ExecDirDialog() override;
     void SetStatusText(const std::string& text) override;
-
-    void TreeClear() override;
-    void TreeAddRoot(const std::string& text) override;
-    void TreeAddChild(const std::string& text) override;
-    void TreeExpandRoot() override;
-    bool TreeIsEmpty() const override { return !hasRoot; }
-    TreeNode TreeSelected() const override { return selection; }
-    void TreeShowSlot(int child, const std::string& text, SlotContent content) override;
-    void TreeSelectChild(int child) override;
-    void TreeSetFocus() override;
-    bool TreeHasFocus() const override { return focus; }
-    void TreeRepaint() override { log.push_back("Repaint"); }
-
-    void InfoClear() override;
-    void InfoAppendLine(const std::string& line) override;
-
-    int TrackListSelectedIndex() const override { return listIndex; }
-    std::string TrackListText() const override { return listText; }
-    void TrackListShow(int index) override;
-    void ShowEditState(const EditState& state) override { edit = state; }
 
 private:
     GivenTexts texts_;

@@ -89,6 +89,40 @@ private Q_SLOTS:
         QCOMPARE(tree()->currentItem()->text(0), QStringLiteral("900"));
     }
 
+    // Each digit key does what the button with its caption does.
+    void eachDigitKeyActsAsItsButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("picture");
+        QTest::addRow("0 takes the red cop out") << int(Qt::Key_0) << 1 << tesslar::NoCopImage;
+        for (int kind = 0; kind < 6; ++kind)
+            QTest::addRow("%d", kind + 1) << int(Qt::Key_1) + kind << 2 << kind;
+    }
+
+    void eachDigitKeyActsAsItsButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, slot);
+        QFETCH(int, picture);
+        editor_->selectSlot(slot);
+        press(static_cast<Qt::Key>(key));
+        QCOMPARE(editor_->slotPicture(slot), picture);
+    }
+
+    // The tree's commands act only once the tree holds the focus.
+    void nothingChangesWhileTheTreeCannotTakeTheFocus()
+    {
+        tree()->setEnabled(false);
+        editor_->click("SpeedButton3");
+        editor_->click("SpeedButton8");
+        QCOMPARE(editor_->slotPicture(2), tesslar::NoCopImage);
+        QCOMPARE(editor_->slotText(2), QStringLiteral("300"));
+        tree()->setEnabled(true);
+        editor_->click("SpeedButton3");
+        QCOMPARE(editor_->slotPicture(2), 2);
+    }
+
     void everyButtonSaysWhatItDoesAndItsKey()
     {
         auto* green = editor_->find<QAbstractButton>("SpeedButton3");

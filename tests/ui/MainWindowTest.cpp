@@ -25,6 +25,7 @@
 #include "Pictures.h"
 #include "StartUp.h"
 #include "TrackCatalogue.h"
+#include "TrackListBox.h"
 #include "UiFixture.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -133,10 +134,10 @@ private Q_SLOTS:
         QCOMPARE(list->count(), static_cast<int>(TrackCount));
         QCOMPARE(list->itemText(4), QStringLiteral("Canyon"));
         QCOMPARE(list->itemText(14), QStringLiteral("Monaco5"));
-        QCOMPARE(editor_->form().TrackListSelectedIndex(), -1);
+        QCOMPARE(editor_->listIndex(), -1);
         QCOMPARE(list->currentText(), QString());
-        QVERIFY(editor_->form().TreeIsEmpty());
-        QVERIFY(editor_->form().TreeHasFocus());
+        QVERIFY(editor_->treeIsEmpty());
+        QVERIFY(editor_->treeHasFocus());
         QCOMPARE(editor_->statusText(), game_->path());
         QVERIFY(editor_->find<QPlainTextEdit>("Memo1")->isReadOnly());
     }
@@ -260,7 +261,7 @@ private Q_SLOTS:
             },
             QMessageBox::No);
         QCOMPARE(boxes.size(), 0u);
-        QVERIFY(editor_->form().TreeIsEmpty());
+        QVERIFY(editor_->treeIsEmpty());
         QCOMPARE(editor_->find<QPlainTextEdit>("Memo1")->toPlainText(), QString());
     }
 
@@ -269,7 +270,8 @@ private Q_SLOTS:
         editor_->chooseTrack(Canyon);
         auto* tree = editor_->find<QTreeWidget>("TreeView1");
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(0)).center());
-        QCOMPARE(editor_->form().TreeSelected(), TreeNode::Root());
+        QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*>{tree->topLevelItem(0)});
+        QCOMPARE(editor_->document.Selected(), std::nullopt);
         const QStringList before = editor_->infoLines();
         for (const char* button : {"SpeedButton4", "SpeedButton1", "SpeedButton8", "SpeedButton9"})
             editor_->click(button);
@@ -310,11 +312,11 @@ private Q_SLOTS:
         QVERIFY(boxes[0].text.startsWith(QStringLiteral("Файл: '' -  не найден!")));
 
         QCOMPARE(answerBoxes([&] { editor_->chooseTrack(Alps); }, QMessageBox::No).size(), 0u);
-        QCOMPARE(editor_->form().TrackListSelectedIndex(), Alps);
+        QCOMPARE(editor_->listIndex(), Alps);
         game_->writeTrack(Alps, {{0, 1}, {3, 2}});
         // Typing reloads the shown track's file and keeps it.
         QTest::keyClick(list, Qt::Key_Backspace);
-        QCOMPARE(editor_->form().TrackListSelectedIndex(), -1);
+        QCOMPARE(editor_->listIndex(), -1);
         QCOMPARE(editor_->infoLines().value(0), QStringLiteral("Location: Alps"));
         QCOMPARE(editor_->slotPicture(3), 2);
     }
@@ -322,8 +324,8 @@ private Q_SLOTS:
     void eachPickFromTheListLoadsOnceAndEnterLoadsNothing()
     {
         auto* tree = editor_->find<QTreeWidget>("TreeView1");
-        // Every load rebuilds the tree from the file it read: one reset of the tree's model.
-        QSignalSpy loads(tree->model(), &QAbstractItemModel::modelReset);
+        // Every change the list reports is one load.
+        QSignalSpy loads(editor_->find<TrackListBox>("ComboBox1"), &TrackListBox::Changed);
         const auto boxes = answerBoxes(
             [&] {
                 editor_->chooseTrack(Canyon);
@@ -351,7 +353,7 @@ private Q_SLOTS:
         QVERIFY(tree->hasFocus());
         QCOMPARE(loads.size(), 3 + 6);
         QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Alps"));
-        QCOMPARE(editor_->form().TrackListSelectedIndex(), -1);
+        QCOMPARE(editor_->listIndex(), -1);
         QCOMPARE(list->currentText(), QStringLiteral("Canyon"));
     }
 
@@ -468,7 +470,7 @@ private Q_SLOTS:
             QTest::mouseClick(dialog->findChild<QPushButton*>("Button2"), Qt::LeftButton);
         });
         editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_D));
-        QVERIFY(editor_->form().TreeIsEmpty());
+        QVERIFY(editor_->treeIsEmpty());
         QCOMPARE(editor_->find<QPlainTextEdit>("Memo1")->toPlainText(), QString());
         QCOMPARE(editor_->form().GameDir(), game_->path().toStdString());
         editor_->chooseTrack(Canyon);

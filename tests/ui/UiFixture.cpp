@@ -19,6 +19,7 @@
 #include "CopFile.h"
 #include "Pictures.h"
 #include "TrackCatalogue.h"
+#include "TrackListBox.h"
 #include "Unit1.h"
 
 using namespace tesslar;
@@ -92,7 +93,7 @@ void ConfigHome::setDirName(const QString& gameDir) const
 
 Editor::Editor()
 {
-    form_ = std::make_unique<TFormTesslar>(state, settings_);
+    form_ = std::make_unique<TFormTesslar>(document, settings_);
     form_->show();
     form_->activateWindow();
     [&] { QVERIFY(QTest::qWaitForWindowActive(form_.get())); }();
@@ -103,6 +104,21 @@ Editor::~Editor() = default;
 void Editor::chooseTrack(int index)
 {
     chooseItem(find<QComboBox>("ComboBox1"), index);
+}
+
+int Editor::listIndex() const
+{
+    return find<TrackListBox>("ComboBox1")->SelectedIndex();
+}
+
+bool Editor::treeIsEmpty() const
+{
+    return find<QTreeWidget>("TreeView1")->topLevelItemCount() == 0;
+}
+
+bool Editor::treeHasFocus() const
+{
+    return find<QTreeWidget>("TreeView1")->hasFocus();
 }
 
 void chooseItem(QComboBox* list, int index)

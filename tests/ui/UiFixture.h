@@ -18,6 +18,7 @@
 
 #include "GameFolder.h"
 #include "IniSettingsStore.h"
+#include "TrackDocument.h"
 #include "TrackState.h"
 #include "Unit1.h"
 
@@ -88,8 +89,11 @@ public:
     QStringList infoLines() const;
     QString statusText() const;
     QString caption() const;  // as the window manager shows it, with the modified marker
+    int listIndex() const;    // the track list's selected index, -1 while typed over
+    bool treeIsEmpty() const;
+    bool treeHasFocus() const;
 
-    tesslar::TrackState state;
+    tesslar::TrackDocument document;
 
 private:
     tesslar::IniSettingsStore settings_;

@@ -4,23 +4,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
 
-#include <algorithm>
-#include <cmath>
-#include <tuple>
-
+#include "InformationPanel.h"
 #include "Pictures.h"
 #include "ScreenFit.h"
+#include "SlotTree.h"
 #include "Styling.h"
 #include "TrackCatalogue.h"
-#include "TrackInfo.h"
 #include "TrackListBox.h"
 #include "UiTexts.h"
 #include "Unit2.h"
@@ -44,8 +39,9 @@ struct ButtonRow {
 
 }  // namespace
 
-TFormTesslar::TFormTesslar(TrackState& state, SettingsStore& settings, QWidget* parent)
-    : QMainWindow(parent), gameDir_(*this, settings), commands_(state, gameDir_, *this)
+TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWidget* parent)
+    : QMainWindow(parent), document_(document), gameDir_(document, *this, settings),
+      commands_(document, gameDir_, *this)
 {
     setObjectName(QStringLiteral("FormTesslar"));
     setWindowTitle(uitexts::MainCaption());
@@ -71,12 +67,16 @@ TFormTesslar::TFormTesslar(TrackState& state, SettingsStore& settings, QWidget* 
     placeOnScreen();
     treeView1_->setFocus();
 
+    document_.AddObserver(*this);
     FormCreate();
     formSetDir_ = new TFormSetDir(this);
     formAbout_ = new TFormAbout(this);
 }
 
-TFormTesslar::~TFormTesslar() = default;
+TFormTesslar::~TFormTesslar()
+{
+    document_.RemoveObserver(*this);
+}
 
 void TFormTesslar::createMenu()
 {
@@ -152,19 +152,8 @@ void TFormTesslar::createToolBar()
 
 void TFormTesslar::createSlotTree()
 {
-    treeView1_ = new QTreeWidget(panel1_);
-    treeView1_->setObjectName(QStringLiteral("TreeView1"));
-    treeView1_->setHeaderHidden(true);
-    treeView1_->setColumnCount(1);
-    treeView1_->setIconSize(QSize(ImageListSize, ImageListSize));
-    treeView1_->setIndentation(67);
-    treeView1_->setRootIsDecorated(false);
-    treeView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    treeView1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    treeView1_ = new SlotTree(document_, panel1_);
     treeView1_->setFixedWidth(227);
-    QPalette palette = treeView1_->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    treeView1_->setPalette(palette);
     // A double-click anywhere in the tree cycles the selected slot, not only on an item.
     treeView1_->viewport()->installEventFilter(this);
     // The kind and nudge keys act on the selected slot.
@@ -338,29 +327,8 @@ void TFormTesslar::createInformationPanel()
     label1->move(243, 290);
     label1->adjustSize();
 
-    memo1_ = new QPlainTextEdit(panel1_);
-    memo1_->setObjectName(QStringLiteral("Memo1"));
-    memo1_->setReadOnly(true);
-    // Out of the Tab chain, yet a click lets the user select and copy its text.
-    memo1_->setFocusPolicy(Qt::ClickFocus);
-    // Each line on one row, all four in sight, for every track and font: at the given 194 x 66
-    // "Location: Monte Carlo 5 (Monaco)" wrapped and scrolled "Location:" away.
-    memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo1_->setGeometry(QRect(QPoint(241, 305), QSize(194, 66).expandedTo(informationPanelSize())));
-}
-
-QSize TFormTesslar::informationPanelSize() const
-{
-    const QFontMetricsF metrics(memo1_->font());
-    qreal widest = 0;
-    for (const TrackEntry& entry : TrackCatalogue) {
-        for (const std::string& line : InformationLines(NewTrack(entry, {})))
-            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line)));
-    }
-    constexpr auto lines = std::tuple_size_v<decltype(InformationLines(TrackState{}))>;
-    const qreal margins = 2 * (memo1_->document()->documentMargin() + memo1_->frameWidth());
-    return {static_cast<int>(std::ceil(widest + margins + memo1_->cursorWidth())),
-            static_cast<int>(std::ceil(static_cast<qreal>(lines) * metrics.lineSpacing() + margins))};
+    memo1_ = new InformationPanel(document_, panel1_);
+    memo1_->setGeometry(QRect(QPoint(241, 305), QSize(194, 66).expandedTo(memo1_->WholeLinesSize())));
 }
 
 void TFormTesslar::createStatusBar()

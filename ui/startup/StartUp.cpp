@@ -11,7 +11,7 @@
 #include "IniSettingsStore.h"
 #include "Language.h"
 #include "Pictures.h"
-#include "TrackState.h"
+#include "TrackDocument.h"
 #include "Unit1.h"
 
 namespace tesslar {
@@ -50,7 +50,7 @@ int RunTesslar(int argc, char* argv[])
         return 2;
     }
 
-    TrackState state;
+    TrackDocument document;
     IniSettingsStore settings;
 
     int qtArgc = static_cast<int>(arguments->forQt.size()) - 1;
@@ -67,7 +67,7 @@ int RunTesslar(int argc, char* argv[])
 
     // An error while the windows are made is shown in the same box, and ends the program.
     std::unique_ptr<TFormTesslar> formTesslar;
-    if (!RunGuarded(nullptr, [&] { formTesslar = std::make_unique<TFormTesslar>(state, settings); }))
+    if (!RunGuarded(nullptr, [&] { formTesslar = std::make_unique<TFormTesslar>(document, settings); }))
         return 1;
     formTesslar->show();
     // Without a window manager nothing activates the window, and the status bar would stay blank.

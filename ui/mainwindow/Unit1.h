@@ -7,35 +7,38 @@
 #include <vector>
 
 #include "CommandView.h"
+#include "DocumentObserver.h"
 #include "GameDirectory.h"
 #include "SettingsStore.h"
 #include "TrackCommands.h"
-#include "TrackState.h"
+#include "TrackDocument.h"
 #include "TranslatedTexts.h"
 
 class QAbstractButton;
 class QAction;
 class QKeyEvent;
 class QLabel;
-class QPlainTextEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
 class QWidget;
 class TFormAbout;
 class TFormSetDir;
 
 namespace tesslar {
+class InformationPanel;
+class SlotTree;
 class TrackListBox;
-}
+}  // namespace tesslar
 
 // The main window: track list, slot tree, command buttons, information panel, status bar.
-// It is the view the commands work through; the two dialogs live as long as it does.
-class TFormTesslar : public QMainWindow, public tesslar::CommandView {
+// Its views draw the document; it is what the commands ask and tell the user through, and it
+// draws the caption, the Edit menu, the buttons' state and the track list itself. The two
+// dialogs live as long as it does.
+class TFormTesslar : public QMainWindow, public tesslar::CommandView, public tesslar::DocumentObserver {
     Q_OBJECT
 
 public:
     // Reads the game directory from the settings (FormCreate), as the window's creation always has.
-    TFormTesslar(tesslar::TrackState& state, tesslar::SettingsStore& settings, QWidget* parent = nullptr);
+    // The document outlives the window.
+    TFormTesslar(tesslar::TrackDocument& document, tesslar::SettingsStore& settings, QWidget* parent = nullptr);
     ~TFormTesslar() override;
 
     const std::string& GameDir() const { return gameDir_.GameDir; }
@@ -50,23 +53,11 @@ public:
     void SetDirDialogSelectedDir(const std::string& dir) override;
     bool ExecDirDialog() override;
     void SetStatusText(const std::string& text) override;
-    void TreeClear() override;
-    void TreeAddRoot(const std::string& text) override;
-    void TreeAddChild(const std::string& text) override;
-    void TreeExpandRoot() override;
-    bool TreeIsEmpty() const override;
-    tesslar::TreeNode TreeSelected() const override;
-    void TreeShowSlot(int child, const std::string& text, tesslar::SlotContent content) override;
-    void TreeSelectChild(int child) override;
-    void TreeSetFocus() override;
-    bool TreeHasFocus() const override;
-    void TreeRepaint() override;
-    void InfoClear() override;
-    void InfoAppendLine(const std::string& line) override;
-    int TrackListSelectedIndex() const override;
-    std::string TrackListText() const override;
-    void TrackListShow(int index) override;
-    void ShowEditState(const tesslar::EditState& state) override;
+
+    // DocumentObserver
+    void TrackChanged() override;
+    void TrackKept() override;
+    void EditStateChanged() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -84,11 +75,13 @@ private:
     void setTabChain();
     void setMinimumPanelSize();
     void placeOnScreen();
-    QSize informationPanelSize() const;
 
-    static void setImage(QTreeWidgetItem* node, int image);
     // The slot tree's own keys; true when the key was one of them.
     bool treeKeyPress(const QKeyEvent* event);
+    void showDocumentTrack();
+    // A kind button: the selection is taken at the click, before any guard, as it always was.
+    void putIn(std::optional<tesslar::CopKind> kind);
+    void nudge(tesslar::NudgeDirection direction);
 
     // Runs a handler's command inside the error guard.
     template <typename Command>
@@ -119,6 +112,7 @@ private:
     void About1Click();
     void Label2Click();
 
+    tesslar::TrackDocument& document_;
     tesslar::TranslatedTexts texts_;
     tesslar::GameDirectory gameDir_;
     tesslar::TrackCommands commands_;
@@ -127,8 +121,8 @@ private:
     tesslar::TrackListBox* comboBox1_ = nullptr;
     QLabel* label2_ = nullptr;
     QAction* label2Band_ = nullptr;  // a widget in a tool bar is shown and hidden through its action
-    QTreeWidget* treeView1_ = nullptr;
-    QPlainTextEdit* memo1_ = nullptr;
+    tesslar::SlotTree* treeView1_ = nullptr;
+    tesslar::InformationPanel* memo1_ = nullptr;
     QAction* save1_ = nullptr;
     QAction* undo1_ = nullptr;
     QAction* redo1_ = nullptr;

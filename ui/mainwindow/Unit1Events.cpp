@@ -5,13 +5,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
 
 #include "ErrorGuard.h"
+#include "SlotTree.h"
 #include "TrackListBox.h"
 #include "Unit1.h"
 #include "UnitAbout.h"
@@ -54,7 +54,7 @@ bool TFormTesslar::treeKeyPress(const QKeyEvent* event)
 {
     // Only on a slot, and without Ctrl or Alt, so that the menu's shortcuts and the tree's own
     // search by typing stay as they are.
-    if (!TreeSelected().isChild() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (!document_.Selected() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     using Handler = void (TFormTesslar::*)();
     static const std::pair<int, Handler> keys[] = {
@@ -106,53 +106,73 @@ void TFormTesslar::ComboBox1Change(int selectedIndex)
 
 void TFormTesslar::TreeView1DblClick()
 {
-    guarded([this] { commands_.Cycle(); });
+    guarded([this] {
+        if (treeView1_->TakeFocus())
+            commands_.Cycle();
+    });
 }
 
-// The kind buttons take the selection at the click, before any guard of the command.
+void TFormTesslar::putIn(std::optional<tesslar::CopKind> kind)
+{
+    guarded([this, kind] {
+        const std::optional<std::size_t> slot = document_.Selected();
+        if (treeView1_->TakeFocus())
+            commands_.ApplyKind(slot, kind);
+    });
+}
+
+// The slot is taken only once the tree has the focus: taking it may have changed the selection.
+void TFormTesslar::nudge(tesslar::NudgeDirection direction)
+{
+    guarded([this, direction] {
+        if (treeView1_->TakeFocus())
+            commands_.NudgeSlot(direction);
+    });
+}
+
 void TFormTesslar::SpeedButton4Click()
 {
-    guarded([this] { commands_.ApplyKind(TreeSelected(), std::nullopt); });
+    putIn(std::nullopt);
 }
 
 void TFormTesslar::SpeedButton1Click()
 {
-    guarded([this] { commands_.ApplyKind(TreeSelected(), tesslar::CopKind::BlackAndWhite); });
+    putIn(tesslar::CopKind::BlackAndWhite);
 }
 
 void TFormTesslar::SpeedButton2Click()
 {
-    guarded([this] { commands_.ApplyKind(TreeSelected(), tesslar::CopKind::Blue); });
+    putIn(tesslar::CopKind::Blue);
 }
 
 void TFormTesslar::SpeedButton3Click()
 {
-    guarded([this] { commands_.ApplyKind(TreeSelected(), tesslar::CopKind::Green); });
+    putIn(tesslar::CopKind::Green);
 }
 
 void TFormTesslar::SpeedButton7Click()
 {
-    guarded([this] { commands_.ApplyKind(TreeSelected(), tesslar::CopKind::LightBlue); });
+    putIn(tesslar::CopKind::LightBlue);
 }
 
 void TFormTesslar::SpeedButton5Click()
 {
-    guarded([this] { commands_.ApplyKind(TreeSelected(), tesslar::CopKind::Red); });
+    putIn(tesslar::CopKind::Red);
 }
 
 void TFormTesslar::SpeedButton6Click()
 {
-    guarded([this] { commands_.ApplyKind(TreeSelected(), tesslar::CopKind::Yellow); });
+    putIn(tesslar::CopKind::Yellow);
 }
 
 void TFormTesslar::SpeedButton8Click()
 {
-    guarded([this] { commands_.NudgeSlot(tesslar::NudgeDirection::Up); });
+    nudge(tesslar::NudgeDirection::Up);
 }
 
 void TFormTesslar::SpeedButton9Click()
 {
-    guarded([this] { commands_.NudgeSlot(tesslar::NudgeDirection::Down); });
+    nudge(tesslar::NudgeDirection::Down);
 }
 
 void TFormTesslar::Save1Click()

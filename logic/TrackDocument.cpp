@@ -1,0 +1,199 @@
+#include "TrackDocument.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "TrackCatalogue.h"
+
+namespace tesslar {
+
+namespace {
+
+// The same track of the same game folder, whatever stands in its slots.
+bool SameTrack(const TrackState& a, const TrackState& b)
+{
+    return a.path == b.path && a.name == b.name && a.length == b.length && a.step == b.step && a.max == b.max;
+}
+
+}  // namespace
+
+void TrackDocument::AddObserver(DocumentObserver& observer) const
+{
+    observers_.push_back(&observer);
+}
+
+void TrackDocument::RemoveObserver(DocumentObserver& observer) const
+{
+    std::erase(observers_, &observer);
+}
+
+bool TrackDocument::IsReadOnly() const
+{
+    return loaded_ && IsReadOnlyTrack(track_.name);
+}
+
+bool TrackDocument::HasUnsavedChanges() const
+{
+    // Compared as a save writes them: empty slots, and a cop put in and taken out again, are no change.
+    return loaded_ && !IsReadOnly() && EncodeRecords(track_) != savedImage_;
+}
+
+void TrackDocument::Open(std::optional<int> index, LoadedTrack loaded)
+{
+    history_.Clear();
+    TakeFile(loaded);
+    Publish(Replace(std::move(loaded.state), index));
+}
+
+void TrackDocument::Reload(LoadedTrack loaded, const std::optional<std::string>& resetStep)
+{
+    if (!loaded_ || !SameTrack(track_, loaded.state)) {
+        Open(index_, std::move(loaded));
+        return;
+    }
+    if (resetStep && loaded.state != track_)
+        history_.Record({*resetStep, track_, loaded.state, std::nullopt});
+    // What the file holds now is where the next run of changes starts.
+    history_.EndRun();
+    TakeFile(loaded);
+    Publish(Replace(std::move(loaded.state), index_));
+}
+
+void TrackDocument::MarkSaved()
+{
+    savedImage_ = EncodeRecords(track_);
+    fileBytes_ = savedImage_;
+    history_.EndRun();
+    Publish({});
+}
+
+void TrackDocument::Close()
+{
+    if (!loaded_)
+        return;
+    loaded_ = false;
+    track_ = {};
+    index_.reset();
+    fileBytes_.clear();
+    savedImage_.clear();
+    history_.Clear();
+    selected_.reset();
+    Changes changes;
+    changes.track = true;
+    Publish(changes);
+}
+
+void TrackDocument::KeepTrack()
+{
+    for (DocumentObserver* observer : observers_)
+        observer->TrackKept();
+}
+
+void TrackDocument::Select(std::optional<std::size_t> slot)
+{
+    if (slot && (!loaded_ || *slot >= SlotsInUse(track_)))
+        slot.reset();
+    if (slot == selected_)
+        return;
+    selected_ = slot;
+    Changes changes;
+    changes.selection = true;
+    Publish(changes);
+}
+
+void TrackDocument::ChangeSlot(std::size_t slot, TrackState changed, std::string what, bool joinsRun)
+{
+    if (!loaded_ || changed == track_)
+        return;
+    history_.Record({std::move(what), track_, changed, slot}, joinsRun ? std::optional(slot) : std::nullopt);
+    Publish(Replace(std::move(changed), index_));
+}
+
+void TrackDocument::Undo()
+{
+    if (!loaded_ || !history_.NextUndo())
+        return;
+    const TrackStep& step = history_.Undo();
+    ApplyStep(step.before, step.slot);
+}
+
+void TrackDocument::Redo()
+{
+    if (!loaded_ || !history_.NextRedo())
+        return;
+    const TrackStep& step = history_.Redo();
+    ApplyStep(step.after, step.slot);
+}
+
+void TrackDocument::ApplyStep(const TrackState& state, std::optional<std::size_t> slot)
+{
+    Changes changes = Replace(state, index_);
+    // The slot the step changed is selected, so the user sees what came back.
+    if (slot && slot != selected_) {
+        selected_ = slot;
+        changes.selection = true;
+    }
+    Publish(changes);
+}
+
+TrackDocument::Changes TrackDocument::Replace(TrackState next, std::optional<int> index)
+{
+    const bool sameTrack = loaded_ && index == index_ && SameTrack(track_, next);
+    const TrackState before = std::exchange(track_, std::move(next));
+    index_ = index;
+    loaded_ = true;
+    Changes changes;
+    if (!sameTrack) {
+        selected_.reset();
+        changes.track = true;
+        return changes;
+    }
+    for (std::size_t i = 0; i < SlotsInUse(track_); ++i) {
+        if (before.slots[i] != track_.slots[i])
+            changes.slots.push_back(i);
+    }
+    changes.count = before.count != track_.count;
+    return changes;
+}
+
+void TrackDocument::TakeFile(LoadedTrack& loaded)
+{
+    savedImage_ = EncodeRecords(loaded.state);
+    fileBytes_ = std::move(loaded.bytes);
+}
+
+EditState TrackDocument::CurrentEditState() const
+{
+    EditState state;
+    if (!loaded_)
+        return state;
+    state.trackName = track_.name;
+    state.readOnly = IsReadOnly();
+    state.modified = HasUnsavedChanges();
+    if (const TrackStep* step = history_.NextUndo())
+        state.undo = step->what;
+    if (const TrackStep* step = history_.NextRedo())
+        state.redo = step->what;
+    return state;
+}
+
+void TrackDocument::Publish(const Changes& changes)
+{
+    EditState edit = CurrentEditState();
+    const bool editChanged = edit != edit_;
+    edit_ = std::move(edit);
+    for (DocumentObserver* observer : observers_) {
+        if (changes.track)
+            observer->TrackChanged();
+        for (const std::size_t slot : changes.slots)
+            observer->SlotChanged(slot);
+        if (changes.count)
+            observer->CountChanged();
+        if (changes.selection)
+            observer->SelectionChanged();
+        if (editChanged)
+            observer->EditStateChanged();
+    }
+}
+
+}  // namespace tesslar

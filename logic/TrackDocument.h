@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CopRecords.h"
+#include "DocumentObserver.h"
+#include "TrackHistory.h"
+#include "TrackState.h"
+
+namespace tesslar {
+
+// What the windows show of the editing beyond the slots: the caption and the Edit menu.
+struct EditState {
+    std::string trackName;            // empty while no track is shown
+    bool readOnly = false;            // the shown track cannot be changed or saved
+    bool modified = false;            // there are unsaved changes
+    std::optional<std::string> undo;  // what Undo would take back, nullopt when nothing
+    std::optional<std::string> redo;
+    friend bool operator==(const EditState&, const EditState&) = default;
+};
+
+// The one loaded track and everything about it: its slots, which catalogue track it is, what its
+// file held, the history of its changes and the selected slot. Commands change it; views observe it.
+class TrackDocument {
+public:
+    // The observer must outlive the document or be removed first, and never while it is told.
+    // Observing changes nothing of the document, so a view that only draws it holds it const.
+    void AddObserver(DocumentObserver& observer) const;
+    void RemoveObserver(DocumentObserver& observer) const;
+
+    bool IsLoaded() const { return loaded_; }
+    // An empty state while nothing is loaded.
+    const TrackState& Track() const { return track_; }
+    // The shown track's catalogue entry; nullopt when none is shown or nothing named one.
+    std::optional<int> TrackIndex() const { return index_; }
+    bool IsReadOnly() const;
+    // What a save would write now differs from what it would have written right after the track
+    // was last read or saved. The read-only track is never saved, so never has any.
+    bool HasUnsavedChanges() const;
+    // What the file held when it was last read or written; empty for a file not made yet.
+    const std::vector<std::uint8_t>& FileBytes() const { return fileBytes_; }
+    // A slot of the shown track; nullopt for none, or for the track itself.
+    std::optional<std::size_t> Selected() const { return selected_; }
+    const EditState& Edit() const { return edit_; }
+
+    // A track as its file gave it, in place of whatever was shown; its history starts afresh.
+    void Open(std::optional<int> index, LoadedTrack loaded);
+    // The shown track as its file holds it now. resetStep: the text of the step that Undo takes
+    // back; nullopt keeps the history as it is. A track that is not the shown one opens instead.
+    void Reload(LoadedTrack loaded, const std::optional<std::string>& resetStep);
+    // The file holds what a save of the shown track writes.
+    void MarkSaved();
+    // Nothing shown.
+    void Close();
+    // Another track was asked for and refused.
+    void KeepTrack();
+
+    // Slots the shown track does not use select nothing.
+    void Select(std::optional<std::size_t> slot);
+    // The shown track with one slot changed, as one step of the history. joinsRun: a run of such
+    // steps on one slot is one step ("nudge at 700", back to where the run began). A change that
+    // changes nothing is no step.
+    void ChangeSlot(std::size_t slot, TrackState changed, std::string what, bool joinsRun);
+    void Undo();
+    void Redo();
+
+private:
+    // What one change of the document touched, for its observers.
+    struct Changes {
+        bool track = false;
+        std::vector<std::size_t> slots;
+        bool count = false;
+        bool selection = false;
+    };
+
+    // Puts next in place of the shown track; what differs from it.
+    Changes Replace(TrackState next, std::optional<int> index);
+    void TakeFile(LoadedTrack& loaded);
+    void ApplyStep(const TrackState& state, std::optional<std::size_t> slot);
+    EditState CurrentEditState() const;
+    // Tells the observers, once the whole change is made, so that each reads a settled document.
+    void Publish(const Changes& changes);
+
+    mutable std::vector<DocumentObserver*> observers_;
+    bool loaded_ = false;
+    TrackState track_;
+    std::optional<int> index_;
+    std::vector<std::uint8_t> fileBytes_;
+    std::vector<std::uint8_t> savedImage_;  // what a save wrote, or would have written, at the last read or save
+    TrackHistory history_;
+    std::optional<std::size_t> selected_;
+    EditState edit_;
+};
+
+}  // namespace tesslar

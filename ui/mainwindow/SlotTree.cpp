@@ -1,0 +1,115 @@
+#include "SlotTree.h"
+
+#include "Pictures.h"
+#include "TrackDocument.h"
+#include "Utf8.h"
+
+namespace tesslar {
+
+namespace {
+
+void setImage(QTreeWidgetItem* item, int image)
+{
+    item->setData(0, ImageIndexRole, image);
+    // One icon serves as both the normal and the selected picture.
+    item->setIcon(0, ImageListPicture(image));
+}
+
+}  // namespace
+
+SlotTree::SlotTree(TrackDocument& document, QWidget* parent) : QTreeWidget(parent), document_(document)
+{
+    setObjectName(QStringLiteral("TreeView1"));
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setIconSize(QSize(ImageListSize, ImageListSize));
+    setIndentation(67);
+    setRootIsDecorated(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    setPalette(palette);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, &SlotTree::userSelected);
+    document_.AddObserver(*this);
+}
+
+SlotTree::~SlotTree()
+{
+    document_.RemoveObserver(*this);
+}
+
+bool SlotTree::TakeFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+    return hasFocus();
+}
+
+void SlotTree::TrackChanged()
+{
+    drawing_ = true;
+    clear();
+    if (document_.IsLoaded()) {
+        const TrackState& track = document_.Track();
+        auto* root = new QTreeWidgetItem(this, QStringList(FromUtf8(track.name)));
+        setImage(root, TrackImage);
+        for (std::size_t i = 0; i < SlotsInUse(track); ++i)
+            showSlot(new QTreeWidgetItem(root), i);
+        root->setExpanded(true);
+        scrollToTop();
+    }
+    drawing_ = false;
+}
+
+void SlotTree::SlotChanged(std::size_t slot)
+{
+    if (QTreeWidgetItem* item = slotItem(slot))
+        showSlot(item, slot);
+}
+
+void SlotTree::SelectionChanged()
+{
+    const std::optional<std::size_t> selected = document_.Selected();
+    if (selected == selectedSlot())
+        return;
+    drawing_ = true;
+    if (QTreeWidgetItem* item = selected ? slotItem(*selected) : nullptr) {
+        setCurrentItem(item);
+        scrollToItem(item);
+    } else {
+        clearSelection();
+    }
+    drawing_ = false;
+}
+
+QTreeWidgetItem* SlotTree::slotItem(std::size_t slot) const
+{
+    QTreeWidgetItem* root = topLevelItem(0);
+    return root ? root->child(static_cast<int>(slot)) : nullptr;
+}
+
+void SlotTree::showSlot(QTreeWidgetItem* item, std::size_t slot)
+{
+    const TrackState& track = document_.Track();
+    item->setText(0, FromUtf8(PositionText(track.slots[slot])));
+    setImage(item, ImageIndexOf(KindOfSlot(track, slot)));
+}
+
+std::optional<std::size_t> SlotTree::selectedSlot() const
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    QTreeWidgetItem* parent = selected.front()->parent();
+    if (!parent)
+        return std::nullopt;
+    return static_cast<std::size_t>(parent->indexOfChild(selected.front()));
+}
+
+void SlotTree::userSelected()
+{
+    if (!drawing_)
+        document_.Select(selectedSlot());
+}
+
+}  // namespace tesslar

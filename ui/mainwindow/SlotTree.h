@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QTreeWidget>
+
+#include <cstddef>
+#include <optional>
+
+#include "DocumentObserver.h"
+
+namespace tesslar {
+
+class TrackDocument;
+
+// TreeView1: the shown track as a root and one child per slot, each with its position and the
+// picture of what stands there. It draws itself from the document and tells the document which
+// slot the user selected.
+class SlotTree : public QTreeWidget, public DocumentObserver {
+    Q_OBJECT
+
+public:
+    SlotTree(TrackDocument& document, QWidget* parent);
+    ~SlotTree() override;
+
+    // The tree's commands act only once the tree holds the focus; false when it cannot take it.
+    bool TakeFocus();
+
+    void TrackChanged() override;
+    void SlotChanged(std::size_t slot) override;
+    void SelectionChanged() override;
+
+private:
+    QTreeWidgetItem* slotItem(std::size_t slot) const;
+    void showSlot(QTreeWidgetItem* item, std::size_t slot);
+    // A slot for a selected child; nullopt for the root or nothing.
+    std::optional<std::size_t> selectedSlot() const;
+    void userSelected();
+
+    TrackDocument& document_;
+    bool drawing_ = false;  // selections the tree makes while it draws are not the user's
+};
+
+}  // namespace tesslar

@@ -1,0 +1,97 @@
+// The main window's side of CommandView (what the commands ask and tell the user), and what it
+// draws itself of the document: the caption, the Edit menu, the buttons and the track list.
+#include <QAbstractButton>
+#include <QAction>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QStatusBar>
+
+#include "TrackListBox.h"
+#include "UiTexts.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Utf8.h"
+
+using namespace tesslar;
+
+bool TFormTesslar::AskYesNo(const std::string& text, const std::optional<std::string>& caption)
+{
+    const QString title = caption ? FromUtf8(*caption) : QGuiApplication::applicationDisplayName();
+    QMessageBox box(QMessageBox::NoIcon, title, FromUtf8(text), QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TFormTesslar::ShowMessage(const std::string& text, const std::string& caption, const std::string& details)
+{
+    QMessageBox box(QMessageBox::NoIcon, FromUtf8(caption), FromUtf8(text), QMessageBox::Ok, this);
+    box.setDetailedText(FromUtf8(details));
+    box.exec();
+}
+
+SaveAnswer TFormTesslar::AskSaveChanges(const std::string& text, const std::string& caption)
+{
+    QMessageBox box(QMessageBox::Question, FromUtf8(caption), FromUtf8(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
+std::string TFormTesslar::DirDialogSelectedDir() const
+{
+    return formSetDir_->SelectedDir.toStdString();
+}
+
+void TFormTesslar::SetDirDialogSelectedDir(const std::string& dir)
+{
+    formSetDir_->SelectedDir = FromUtf8(dir);
+}
+
+bool TFormTesslar::ExecDirDialog()
+{
+    return formSetDir_->exec() == QDialog::Accepted;
+}
+
+void TFormTesslar::SetStatusText(const std::string& text)
+{
+    statusBar()->showMessage(FromUtf8(text));
+}
+
+void TFormTesslar::TrackChanged()
+{
+    showDocumentTrack();
+}
+
+void TFormTesslar::TrackKept()
+{
+    showDocumentTrack();
+}
+
+void TFormTesslar::showDocumentTrack()
+{
+    comboBox1_->Show(document_.TrackIndex().value_or(-1));
+}
+
+void TFormTesslar::EditStateChanged()
+{
+    const EditState& state = document_.Edit();
+    const QString name = FromUtf8(state.trackName);
+    setWindowTitle(state.readOnly ? uitexts::ReadOnlyCaption(name) : uitexts::MainCaption());
+    setWindowModified(state.modified);
+    for (const auto& [button, tip] : editButtons_) {
+        button->setEnabled(!state.readOnly);
+        button->setToolTip(state.readOnly ? uitexts::ReadOnlyTip(name) : tip);
+    }
+    save1_->setEnabled(!state.readOnly);
+    undo1_->setEnabled(state.undo.has_value());
+    undo1_->setText(uitexts::UndoCaption(FromUtf8(state.undo.value_or(std::string()))));
+    redo1_->setEnabled(state.redo.has_value());
+    redo1_->setText(uitexts::RedoCaption(FromUtf8(state.redo.value_or(std::string()))));
+}
