@@ -109,6 +109,11 @@ void TrackDocument::ChangeSlot(std::size_t slot, TrackState changed, std::string
     Publish(Replace(std::move(changed), index_));
 }
 
+void TrackDocument::EndRun()
+{
+    history_.EndRun();
+}
+
 void TrackDocument::Undo()
 {
     if (!loaded_ || !history_.NextUndo())

@@ -65,6 +65,8 @@ public:
     // steps on one slot is one step ("nudge at 700", back to where the run began). A change that
     // changes nothing is no step.
     void ChangeSlot(std::size_t slot, TrackState changed, std::string what, bool joinsRun);
+    // Ends the open run: the next change is a step of its own, as after a drag is let go.
+    void EndRun();
     void Undo();
     void Redo();
 
