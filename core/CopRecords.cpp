@@ -4,14 +4,14 @@
 
 namespace tesslar {
 
-namespace {
-
 std::int32_t ReadLe32(std::span<const std::uint8_t> bytes)
 {
     const std::uint32_t value = std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
                                 std::uint32_t{bytes[3]} << 24;
     return static_cast<std::int32_t>(value);
 }
+
+namespace {
 
 void AppendLe32(std::vector<std::uint8_t>& out, std::int32_t value)
 {

@@ -11,6 +11,9 @@ namespace tesslar {
 inline constexpr std::size_t HeaderSize = 4;
 inline constexpr std::size_t RecordSize = 20;
 
+// A field of the file: 4 bytes, little-endian, signed.
+std::int32_t ReadLe32(std::span<const std::uint8_t> bytes);
+
 // What a load tells its caller beyond the slots themselves.
 struct PlacementReport {
     std::int32_t records = 0;  // complete records in the file
