@@ -16,8 +16,23 @@ public:
     virtual std::string GameDirWrong() const = 0;
     virtual std::string FileCannotOpen() const = 0;
     virtual std::string TrackFileMissing(std::string_view path, std::string_view name) const = 0;
-    virtual std::string RecordsDropped(std::int32_t records) const = 0;
     virtual std::string SaveChangesTo(std::string_view trackName) const = 0;
+
+    // What a chosen file holds that a save would not write back: an opening line, a line a point,
+    // a closing line.
+    virtual std::string DamageIntro(std::string_view fileName) const = 0;
+    virtual std::string RecordsDropped(std::int32_t records) const = 0;
+    virtual std::string StrayBytes(std::int64_t bytes) const = 0;
+    virtual std::string HeaderDiffers(std::int32_t header, std::int32_t records) const = 0;
+    virtual std::string UnknownKinds(std::int32_t records) const = 0;
+    virtual std::string DamageOutro() const = 0;
+
+    // Another program changed the file after it was read.
+    virtual std::string ChangedOnDisk(std::string_view fileName) const = 0;
+    virtual std::string ReadAgain(std::string_view fileName) const = 0;
+    // A copy of the bytes a save replaces cannot be kept; reason: the system's.
+    virtual std::string VersionNotKept(std::string_view reason) const = 0;
+    virtual std::string Saved(std::string_view fileName, std::int32_t cops) const = 0;
 
     // What a step of the history did, for the Edit menu: "nudge at 700".
     virtual std::string PutInStep(std::string_view position) const = 0;
@@ -25,6 +40,9 @@ public:
     virtual std::string CycleStep(std::string_view position) const = 0;
     virtual std::string NudgeStep(std::string_view position) const = 0;
     virtual std::string ResetStep() const = 0;
+    virtual std::string ReloadStep() const = 0;
+    virtual std::string RestoreStep() const = 0;
+    virtual std::string LoadFromFileStep() const = 0;
 };
 
 }  // namespace tesslar

@@ -10,6 +10,9 @@ namespace tesslar {
 // The answers to "Save changes to ...?".
 enum class SaveAnswer { Save, Discard, Cancel };
 
+// The answers to "... was changed by another program after it was read.".
+enum class OverwriteAnswer { Overwrite, Reload, Cancel };
+
 // What the commands ask or tell the user. Texts are UTF-8. The track itself reaches the windows
 // through the document they observe, never through here.
 class CommandView {
@@ -24,13 +27,17 @@ public:
     // details, when not empty, say where and why (shown on demand).
     virtual void ShowMessage(const std::string& text, const std::string& caption, const std::string& details) = 0;
     virtual SaveAnswer AskSaveChanges(const std::string& text, const std::string& caption) = 0;
+    virtual OverwriteAnswer AskOverwrite(const std::string& text, const std::string& caption) = 0;
 
     // The directory dialog, shown modally; true when closed with OK.
     virtual std::string DirDialogSelectedDir() const = 0;
     virtual void SetDirDialogSelectedDir(const std::string& dir) = 0;
     virtual bool ExecDirDialog() = 0;
 
+    // The status bar's lasting text: the game folder.
     virtual void SetStatusText(const std::string& text) = 0;
+    // A message beside it for a few seconds: saved, read again.
+    virtual void ShowPassingMessage(const std::string& text) = 0;
 };
 
 }  // namespace tesslar

@@ -8,7 +8,9 @@
 
 #include "CommandView.h"
 #include "CopRecords.h"
+#include "FileDamage.h"
 #include "GameDirectory.h"
+#include "KeptVersions.h"
 #include "SlotContent.h"
 #include "TrackDocument.h"
 #include "TrackState.h"
@@ -19,7 +21,7 @@ namespace tesslar {
 // or tells the user through the view.
 class TrackCommands {
 public:
-    TrackCommands(TrackDocument& document, GameDirectory& gameDir, CommandView& view);
+    TrackCommands(TrackDocument& document, GameDirectory& gameDir, CommandView& view, VersionStore& versions);
 
     // The track list's choice (an index that names no entry reloads the shown track), after the
     // question about unsaved changes.
@@ -42,16 +44,37 @@ public:
     void Undo();
     void Redo();
 
+    // The shown file may have been changed by another program (a watch fired, the window came
+    // back): read again when nothing is unsaved, marked when something is.
+    void CheckFileOnDisk();
+    // Another cop file's cops (a kept version, any cop file) put into the shown track as one step.
+    void RestoreVersion(const std::string& path);
+    void LoadFromFile(const std::string& path);
+    // The shown track written where the user chose; the game folder and the unsaved state stay.
+    void SaveCopyAs(const std::string& path);
+
 private:
-    enum class LoadKind { Choice, Reset, AfterSave };
+    // Reload: the file as another program left it, in place of the user's changes, as one step.
+    enum class LoadKind { Choice, Reset, AfterSave, Reload };
     // Shows the track after a check of the game folder; false when it is not shown.
     bool LoadTrack(std::optional<int> index, LoadKind kind);
+    struct Read {
+        LoadedTrack loaded;
+        bool fileExists;
+    };
     // The file read, or after the missing-file question an empty track; nullopt after No.
-    std::optional<LoadedTrack> ReadOrAsk(const TrackState& track);
-    // Tells once per chosen track what a save would drop.
-    void TellDropped(std::int32_t dropped, bool chosen);
-    // False only when the file could not be written; the read-only track counts as saved.
+    std::optional<Read> ReadOrAsk(const TrackState& track);
+    // Tells once per chosen track what a save would not write back.
+    void TellDamage(const FileDamage& damage, bool chosen);
+    // False when the file was not written: a failure, or the user's answer; the read-only track
+    // counts as saved.
     bool SaveTrack();
+    // Before a save: false when the file changed on disk and the user does not overwrite it.
+    bool MayOverwrite(const std::optional<std::vector<std::uint8_t>>& onDisk);
+    // Before a save: false when the bytes it replaces cannot be kept and the user stops.
+    bool KeepReplaced(const std::vector<std::uint8_t>& onDisk);
+    void PutCops(const std::string& path, std::string what);
+    void ShowFailure(const std::string& path, std::error_code error);
     // Asks about unsaved changes; false when the action must not go on.
     bool MayDropChanges();
     void PutIn(std::optional<std::size_t> slot, std::optional<CopKind> kind, bool cycling);
@@ -61,8 +84,9 @@ private:
     TrackDocument& document_;
     GameDirectory& gameDir_;
     CommandView& view_;
-    // The last dropped-records figure told, so a reload of the same file does not tell it again.
-    std::optional<std::pair<std::string, std::int32_t>> toldDropped_;
+    VersionStore& versions_;
+    // The last damage told, so a reload of the same file does not tell it again.
+    std::optional<std::pair<std::string, FileDamage>> toldDamage_;
 };
 
 }  // namespace tesslar

@@ -17,6 +17,12 @@ bool SameTrack(const TrackState& a, const TrackState& b)
 
 }  // namespace
 
+std::string FileNameOf(std::string_view path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 void TrackDocument::AddObserver(DocumentObserver& observer) const
 {
     observers_.push_back(&observer);
@@ -38,24 +44,24 @@ bool TrackDocument::HasUnsavedChanges() const
     return loaded_ && !IsReadOnly() && EncodeRecords(track_) != savedImage_;
 }
 
-void TrackDocument::Open(std::optional<int> index, LoadedTrack loaded)
+void TrackDocument::Open(std::optional<int> index, LoadedTrack loaded, bool fileExists)
 {
     history_.Clear();
-    TakeFile(loaded);
+    TakeFile(loaded, fileExists);
     Publish(Replace(std::move(loaded.state), index));
 }
 
-void TrackDocument::Reload(LoadedTrack loaded, const std::optional<std::string>& resetStep)
+void TrackDocument::Reload(LoadedTrack loaded, const std::optional<std::string>& step, bool fileExists)
 {
     if (!loaded_ || !SameTrack(track_, loaded.state)) {
-        Open(index_, std::move(loaded));
+        Open(index_, std::move(loaded), fileExists);
         return;
     }
-    if (resetStep && loaded.state != track_)
-        history_.Record({*resetStep, track_, loaded.state, std::nullopt});
+    if (step && loaded.state != track_)
+        history_.Record({*step, track_, loaded.state, std::nullopt});
     // What the file holds now is where the next run of changes starts.
     history_.EndRun();
-    TakeFile(loaded);
+    TakeFile(loaded, fileExists);
     Publish(Replace(std::move(loaded.state), index_));
 }
 
@@ -63,7 +69,16 @@ void TrackDocument::MarkSaved()
 {
     savedImage_ = EncodeRecords(track_);
     fileBytes_ = savedImage_;
+    disk_ = DiskState::AsRead;
     history_.EndRun();
+    Publish({});
+}
+
+void TrackDocument::MarkDisk(DiskState disk)
+{
+    if (!loaded_)
+        return;
+    disk_ = disk;
     Publish({});
 }
 
@@ -74,8 +89,9 @@ void TrackDocument::Close()
     loaded_ = false;
     track_ = {};
     index_.reset();
-    fileBytes_.clear();
+    fileBytes_.reset();
     savedImage_.clear();
+    disk_ = DiskState::AsRead;
     history_.Clear();
     selected_.reset();
     Changes changes;
@@ -106,6 +122,20 @@ void TrackDocument::ChangeSlot(std::size_t slot, TrackState changed, std::string
     if (!loaded_ || changed == track_)
         return;
     history_.Record({std::move(what), track_, changed, slot}, joinsRun ? std::optional(slot) : std::nullopt);
+    Publish(Replace(std::move(changed), index_));
+}
+
+void TrackDocument::ChangeCops(const TrackState& cops, std::string what)
+{
+    if (!loaded_)
+        return;
+    // The cops only: the shown track keeps its name, path and slot count.
+    TrackState changed = track_;
+    changed.count = cops.count;
+    changed.slots = cops.slots;
+    if (changed == track_)
+        return;
+    history_.Record({std::move(what), track_, changed, std::nullopt});
     Publish(Replace(std::move(changed), index_));
 }
 
@@ -161,10 +191,13 @@ TrackDocument::Changes TrackDocument::Replace(TrackState next, std::optional<int
     return changes;
 }
 
-void TrackDocument::TakeFile(LoadedTrack& loaded)
+void TrackDocument::TakeFile(LoadedTrack& loaded, bool fileExists)
 {
     savedImage_ = EncodeRecords(loaded.state);
-    fileBytes_ = std::move(loaded.bytes);
+    fileBytes_.reset();
+    if (fileExists)
+        fileBytes_ = std::move(loaded.bytes);
+    disk_ = DiskState::AsRead;
 }
 
 EditState TrackDocument::CurrentEditState() const
@@ -173,7 +206,9 @@ EditState TrackDocument::CurrentEditState() const
     if (!loaded_)
         return state;
     state.trackName = track_.name;
+    state.fileName = FileNameOf(track_.path);
     state.readOnly = IsReadOnly();
+    state.disk = disk_;
     state.modified = HasUnsavedChanges();
     if (const TrackStep* step = history_.NextUndo())
         state.undo = step->what;

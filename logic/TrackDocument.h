@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CopRecords.h"
@@ -13,15 +14,24 @@
 
 namespace tesslar {
 
-// What the windows show of the editing beyond the slots: the caption and the Edit menu.
+// The shown file on disk, as far as the editor knows, while it differs from what was read.
+enum class DiskState { AsRead, Changed, Removed };
+
+// What the windows show of the editing beyond the slots: the caption, the Edit menu, the notice
+// about the file on disk.
 struct EditState {
-    std::string trackName;            // empty while no track is shown
-    bool readOnly = false;            // the shown track cannot be changed or saved
-    bool modified = false;            // there are unsaved changes
+    std::string trackName;  // empty while no track is shown
+    std::string fileName;   // the cop file's name, as the path gives it
+    bool readOnly = false;  // the shown track cannot be changed or saved
+    bool modified = false;  // there are unsaved changes
+    DiskState disk = DiskState::AsRead;
     std::optional<std::string> undo;  // what Undo would take back, nullopt when nothing
     std::optional<std::string> redo;
     friend bool operator==(const EditState&, const EditState&) = default;
 };
+
+// The last part of a path as the catalogue builds it, either separator.
+std::string FileNameOf(std::string_view path);
 
 // The one loaded track and everything about it: its slots, which catalogue track it is, what its
 // file held, the history of its changes and the selected slot. Commands change it; views observe it.
@@ -41,17 +51,21 @@ public:
     // What a save would write now differs from what it would have written right after the track
     // was last read or saved. The read-only track is never saved, so never has any.
     bool HasUnsavedChanges() const;
-    // What the file held when it was last read or written; empty for a file not made yet.
-    const std::vector<std::uint8_t>& FileBytes() const { return fileBytes_; }
+    // What the file held when it was last read or written; nullopt for a file not made yet.
+    const std::optional<std::vector<std::uint8_t>>& FileBytes() const { return fileBytes_; }
     // A slot of the shown track; nullopt for none, or for the track itself.
     std::optional<std::size_t> Selected() const { return selected_; }
     const EditState& Edit() const { return edit_; }
 
     // A track as its file gave it, in place of whatever was shown; its history starts afresh.
-    void Open(std::optional<int> index, LoadedTrack loaded);
-    // The shown track as its file holds it now. resetStep: the text of the step that Undo takes
-    // back; nullopt keeps the history as it is. A track that is not the shown one opens instead.
-    void Reload(LoadedTrack loaded, const std::optional<std::string>& resetStep);
+    // fileExists: false for a track whose file is not made yet (loaded then has no bytes).
+    void Open(std::optional<int> index, LoadedTrack loaded, bool fileExists = true);
+    // The shown track as its file holds it now, the selection kept. step: the text of the step
+    // that Undo takes back; nullopt keeps the history as it is. A track that is not the shown one
+    // opens instead.
+    void Reload(LoadedTrack loaded, const std::optional<std::string>& step, bool fileExists = true);
+    // The file on disk is no longer what was read; the shown track stays as it is.
+    void MarkDisk(DiskState disk);
     // The file holds what a save of the shown track writes.
     void MarkSaved();
     // Nothing shown.
@@ -65,6 +79,8 @@ public:
     // steps on one slot is one step ("nudge at 700", back to where the run began). A change that
     // changes nothing is no step.
     void ChangeSlot(std::size_t slot, TrackState changed, std::string what, bool joinsRun);
+    // The shown track's cops all at once (a kept version, another file's cops) as one step.
+    void ChangeCops(const TrackState& cops, std::string what);
     // Ends the open run: the next change is a step of its own, as after a drag is let go.
     void EndRun();
     void Undo();
@@ -81,7 +97,7 @@ private:
 
     // Puts next in place of the shown track; what differs from it.
     Changes Replace(TrackState next, std::optional<int> index);
-    void TakeFile(LoadedTrack& loaded);
+    void TakeFile(LoadedTrack& loaded, bool fileExists);
     void ApplyStep(const TrackState& state, std::optional<std::size_t> slot);
     EditState CurrentEditState() const;
     // Tells the observers, once the whole change is made, so that each reads a settled document.
@@ -91,7 +107,8 @@ private:
     bool loaded_ = false;
     TrackState track_;
     std::optional<int> index_;
-    std::vector<std::uint8_t> fileBytes_;
+    std::optional<std::vector<std::uint8_t>> fileBytes_;
+    DiskState disk_ = DiskState::AsRead;
     std::vector<std::uint8_t> savedImage_;  // what a save wrote, or would have written, at the last read or save
     TrackHistory history_;
     std::optional<std::size_t> selected_;

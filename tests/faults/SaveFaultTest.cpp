@@ -26,6 +26,9 @@ protected:
         file = CopPath("alps.cop");
         folder.WriteCops(game, "alps.cop", {{300, 0}, {800, 3}});
         old = ReadBytes(file);
+        // The saves run as another user, who keeps the copies of what they replace there.
+        fs::create_directories(versionsFolder);
+        fs::permissions(versionsFolder, fs::perms::all);
         Choose(Alps);
         for (std::size_t i = 0; i < shown.children.size(); ++i)
             commands.ApplyKind(i, Button(static_cast<int>(i % 6)));
@@ -47,14 +50,22 @@ protected:
     // Saves in a child under the given limits; what the child's editor then holds and shows.
     std::string SaveInChild(const ChildLimits& limits, bool expectFailure)
     {
-        return RunInChild(limits, [&] {
+        // A file that has gone is another program's doing as far as the editor knows: it asks
+        // first, and the user overwrites.
+        std::vector<std::string> calls;
+        if (!fs::exists(file)) {
+            view.overwriteAnswers.push_back(OverwriteAnswer::Overwrite);
+            calls.push_back("AskOverwrite:Message|" + GivenTexts().ChangedOnDisk("alps.cop"));
+        }
+        calls.push_back("Message:File cannot open!");
+        const std::string report = RunInChild(limits, [&] {
             commands.Save();
             std::string failures;
             const std::vector<std::string> told =
                 expectFailure ? std::vector<std::string>{"Message|File cannot open!"} : std::vector<std::string>{};
             if (view.messages != told)
                 failures += "messages: " + Joined(view.messages) + "; ";
-            if (expectFailure && view.log != std::vector<std::string>{"Message:File cannot open!"})
+            if (expectFailure && view.log != calls)
                 failures += "view calls: " + Joined(view.log) + "; ";
             // The box says which file, and why.
             if (expectFailure &&
@@ -67,6 +78,9 @@ protected:
                 failures += "the view no longer shows the unsaved changes; ";
             return failures;
         });
+        // Answered in the child.
+        view.overwriteAnswers.clear();
+        return report;
     }
 
     // Names in the cops folder; a temporary file left behind shows up here.

@@ -65,7 +65,8 @@ protected:
     IniSettingsStore settings;
     TrackDocument document;
     GameDirectory gameDir{document, view, settings};
-    TrackCommands commands{document, gameDir, view};
+    FolderVersionStore versions{folder.root / "versions"};
+    TrackCommands commands{document, gameDir, view, versions};
 };
 
 struct WriteFault {

@@ -174,8 +174,9 @@ TEST_F(LoadTrackTest, RecordsASaveWouldDropAreToldOnceAfterTheViewIsBuilt)
 
     Choose(Canyon);
 
-    ASSERT_EQ(view.messages, std::vector<std::string>{
-                                 "Message|3 cop record(s) in this file cannot be shown and will be dropped by Save."});
+    ASSERT_EQ(view.messages,
+              std::vector<std::string>{DamageMessage(
+                  "canyon.cop", {"3 cop record(s) in this file cannot be shown and will be dropped by Save."})});
     ASSERT_GE(view.log.size(), 2U);
     EXPECT_EQ(view.log.back(), "Message:" + view.messages.front().substr(std::string("Message|").size()));
     EXPECT_EQ(view.log[view.log.size() - 2], "Told:Edit") << "the message came before the track was shown";

@@ -88,7 +88,9 @@ TEST_F(SaveTest, FailedWriteKeepsTheWorkUntilASaveSucceeds)
     EXPECT_EQ(view.log, std::vector<std::string>{"Message:File cannot open!"}) << "the track was reloaded";
     EXPECT_TRUE(document.HasUnsavedChanges());
 
+    // The folder gone, the file is missing: another program's doing, as far as the editor knows.
     std::filesystem::remove(path);
+    view.overwriteAnswers.push_back(OverwriteAnswer::Overwrite);
     commands.Save();
 
     EXPECT_EQ(view.messages.size(), 1U);

@@ -119,8 +119,12 @@ TEST_P(DroppingActionTest, WithChangesAsksFirst)
     const fs::path cops = CopPath("canyon.cop").parent_path();
     fs::path away = cops;
     away += ".away";
-    if (c.saveFails)
+    if (c.saveFails) {
+        // The file is gone with its folder: the save asks first, and the user overwrites.
         fs::rename(cops, away);
+        if (c.answer == SaveAnswer::Save)
+            view.overwriteAnswers.push_back(OverwriteAnswer::Overwrite);
+    }
     view.saveAnswers.push_back(c.answer);
     const bool goesOn = c.answer == SaveAnswer::Discard || (c.answer == SaveAnswer::Save && !c.saveFails);
     if (goesOn && c.action == Action::SetDir)
@@ -426,7 +430,8 @@ TEST_F(UnsavedChangesTest, DroppedRecordsAreToldOncePerChosenTrack)
 {
     // Two records in slot 2: a save would drop one.
     folder.WriteCops(game, "canyon.cop", {{300, 0}, {320, 1}});
-    const std::string told = "Message|1 cop record(s) in this file cannot be shown and will be dropped by Save.";
+    const std::string told =
+        DamageMessage("canyon.cop", {"1 cop record(s) in this file cannot be shown and will be dropped by Save."});
     Choose(Canyon);
     ASSERT_EQ(view.messages, std::vector<std::string>{told});
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,16 @@ void PrintTo(const Case& c, std::ostream* os)
     *os << c.name;
 }
 }  // namespace
+
+// The message that tells what a chosen file holds that a save would not write back.
+inline std::string DamageMessage(const std::string& fileName, const std::vector<std::string>& points)
+{
+    const GivenTexts texts;
+    std::string text = "Message|" + texts.DamageIntro(fileName);
+    for (const std::string& point : points)
+        text += "\n\u2022 " + point;
+    return text + "\n\n" + texts.DamageOutro();
+}
 
 // Names table cases after their name field.
 struct CaseName {
@@ -92,7 +103,9 @@ protected:
     TrackDocument document;
     ShownTrack shown{document, view.log};
     GameDirectory gameDir{document, view, settings};
-    TrackCommands commands{document, gameDir, view};
+    std::filesystem::path versionsFolder = folder.root / "versions";
+    FolderVersionStore versions{versionsFolder};
+    TrackCommands commands{document, gameDir, view, versions};
 };
 
 }  // namespace tesslar::test

@@ -10,6 +10,7 @@ void FakeView::ExpectScriptsUsed() const
                                  << " scripted answer(s) never asked for, first: " << answers.front().text;
     EXPECT_TRUE(dialogs.empty()) << dialogs.size() << " scripted dialog(s) never shown";
     EXPECT_TRUE(saveAnswers.empty()) << saveAnswers.size() << " scripted save question(s) never asked";
+    EXPECT_TRUE(overwriteAnswers.empty()) << overwriteAnswers.size() << " scripted overwrite question(s) never asked";
 }
 
 bool FakeView::AskYesNo(const std::string& text, const std::optional<std::string>& caption)
@@ -45,6 +46,18 @@ SaveAnswer FakeView::AskSaveChanges(const std::string& text, const std::string& 
     return answer;
 }
 
+OverwriteAnswer FakeView::AskOverwrite(const std::string& text, const std::string& caption)
+{
+    log.push_back("AskOverwrite:" + caption + "|" + text);
+    if (overwriteAnswers.empty()) {
+        ADD_FAILURE() << "unscripted overwrite question: " << text;
+        return OverwriteAnswer::Cancel;
+    }
+    const OverwriteAnswer answer = overwriteAnswers.front();
+    overwriteAnswers.pop_front();
+    return answer;
+}
+
 void FakeView::SetDirDialogSelectedDir(const std::string& dir)
 {
     log.push_back("DialogPreset:" + dir);
@@ -71,6 +84,12 @@ void FakeView::SetStatusText(const std::string& text)
 {
     log.push_back("Status:" + text);
     status = text;
+}
+
+void FakeView::ShowPassingMessage(const std::string& text)
+{
+    log.push_back("Passing:" + text);
+    passing.push_back(text);
 }
 
 void MemorySettings::WriteDirName(const std::string& dir)

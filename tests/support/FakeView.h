@@ -25,6 +25,7 @@ public:
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> dialogs;  // nullopt: Cancel; a text: OK with that folder
     std::deque<SaveAnswer> saveAnswers;              // for "Save changes to ...?"
+    std::deque<OverwriteAnswer> overwriteAnswers;    // for "... was changed by another program ..."
 
     std::vector<std::string> log;
     std::vector<std::string> messages;       // "caption|text"
@@ -32,6 +33,7 @@ public:
     std::vector<std::string> dialogPresets;  // SelectedDir as each dialog opened
     std::string selectedDir;
     std::string status;
+    std::vector<std::string> passing;  // messages shown beside the status text
 
     void ExpectScriptsUsed() const;
 
@@ -39,10 +41,12 @@ public:
     bool AskYesNo(const std::string& text, const std::optional<std::string>& caption) override;
     void ShowMessage(const std::string& text, const std::string& caption, const std::string& details) override;
     SaveAnswer AskSaveChanges(const std::string& text, const std::string& caption) override;
+    OverwriteAnswer AskOverwrite(const std::string& text, const std::string& caption) override;
     std::string DirDialogSelectedDir() const override { return selectedDir; }
     void SetDirDialogSelectedDir(const std::string& dir) override;
     bool ExecDirDialog() override;
     void SetStatusText(const std::string& text) override;
+    void ShowPassingMessage(const std::string& text) override;
 
 private:
     GivenTexts texts_;

@@ -42,6 +42,51 @@ std::string GivenTexts::SaveChangesTo(std::string_view trackName) const
     return "Save changes to " + std::string(trackName) + "?";
 }
 
+std::string GivenTexts::DamageIntro(std::string_view fileName) const
+{
+    return std::string(fileName) + " holds what a save will not write back as it is:";
+}
+
+std::string GivenTexts::StrayBytes(std::int64_t bytes) const
+{
+    return std::to_string(bytes) + " byte(s) that make no whole record.";
+}
+
+std::string GivenTexts::HeaderDiffers(std::int32_t header, std::int32_t records) const
+{
+    return "Its header counts " + std::to_string(header) + " record(s); it holds " + std::to_string(records) + ".";
+}
+
+std::string GivenTexts::UnknownKinds(std::int32_t records) const
+{
+    return std::to_string(records) + " cop(s) with a kind code of none of the six kinds.";
+}
+
+std::string GivenTexts::DamageOutro() const
+{
+    return "Save will rewrite the file; the bytes it replaces are kept as a version (File › Versions…).";
+}
+
+std::string GivenTexts::ChangedOnDisk(std::string_view fileName) const
+{
+    return std::string(fileName) + " was changed by another program after it was read.";
+}
+
+std::string GivenTexts::ReadAgain(std::string_view fileName) const
+{
+    return std::string(fileName) + " was changed on disk and read again.";
+}
+
+std::string GivenTexts::VersionNotKept(std::string_view reason) const
+{
+    return "A copy of the file that Save replaces cannot be kept (" + std::string(reason) + "). Save without it?";
+}
+
+std::string GivenTexts::Saved(std::string_view fileName, std::int32_t cops) const
+{
+    return "Saved " + std::string(fileName) + ": " + std::to_string(cops) + " cop(s)";
+}
+
 std::string GivenTexts::PutInStep(std::string_view position) const
 {
     return "cop at " + std::string(position);
@@ -65,6 +110,21 @@ std::string GivenTexts::NudgeStep(std::string_view position) const
 std::string GivenTexts::ResetStep() const
 {
     return "Reset";
+}
+
+std::string GivenTexts::ReloadStep() const
+{
+    return "reload of the changed file";
+}
+
+std::string GivenTexts::RestoreStep() const
+{
+    return "restore of a kept version";
+}
+
+std::string GivenTexts::LoadFromFileStep() const
+{
+    return "cops from another file";
 }
 
 }  // namespace tesslar::test

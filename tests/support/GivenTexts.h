@@ -19,11 +19,23 @@ public:
     std::string TrackFileMissing(std::string_view path, std::string_view name) const override;
     std::string RecordsDropped(std::int32_t records) const override;
     std::string SaveChangesTo(std::string_view trackName) const override;
+    std::string DamageIntro(std::string_view fileName) const override;
+    std::string StrayBytes(std::int64_t bytes) const override;
+    std::string HeaderDiffers(std::int32_t header, std::int32_t records) const override;
+    std::string UnknownKinds(std::int32_t records) const override;
+    std::string DamageOutro() const override;
+    std::string ChangedOnDisk(std::string_view fileName) const override;
+    std::string ReadAgain(std::string_view fileName) const override;
+    std::string VersionNotKept(std::string_view reason) const override;
+    std::string Saved(std::string_view fileName, std::int32_t cops) const override;
     std::string PutInStep(std::string_view position) const override;
     std::string TakeOutStep(std::string_view position) const override;
     std::string CycleStep(std::string_view position) const override;
     std::string NudgeStep(std::string_view position) const override;
     std::string ResetStep() const override;
+    std::string ReloadStep() const override;
+    std::string RestoreStep() const override;
+    std::string LoadFromFileStep() const override;
 };
 
 }  // namespace tesslar::test

@@ -36,9 +36,9 @@ Expected ForLanguage(const QString& language)
         return {QStringLiteral("Путь к директории с игрой не задан! Указать сейчас?"),
                 QStringLiteral("Файл: '%1' -  не найден!\n Создать новый файл настроек для трассы %2"),
                 QStringLiteral("&Да"),
-                QStringLiteral(" &Правка "),
+                QStringLiteral(" &Edit "),
                 QStringLiteral("Укажите путь к директории с игрой"),
-                QStringLiteral("Трассы")};
+                QStringLiteral("Tracks")};
     return {QStringLiteral("The path to the game directory is not set! Set it now?"),
             QStringLiteral("File: '%1' - not found!\nCreate a new settings file for the track %2"),
             QStringLiteral("&Yes"),

@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -201,7 +201,7 @@ QString Editor::caption() const
 
 QString Editor::statusText() const
 {
-    return find<QStatusBar>("StatusBar1")->currentMessage();
+    return find<QLabel>("StatusGameFolder")->text();
 }
 
 bool shownWhole(const QWidget* control)

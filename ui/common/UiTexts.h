@@ -118,25 +118,62 @@ inline QString MainCaption()
 {
     return QStringLiteral("Tesslar[*]");
 }
+// Captions, menus and their items stay English in every language, as the given ones are.
 inline QString ReadOnlyCaption(const QString& trackName)
 {
-    return QCoreApplication::translate("UiTexts", "Tesslar — %1 (read-only)[*]").arg(trackName);
+    return QStringLiteral("Tesslar — %1 (read-only)[*]").arg(trackName);
+}
+
+// The status bar, while the shown file on disk is not what the editor read.
+inline QString ChangedOnDiskNotice(const QString& fileName)
+{
+    return QCoreApplication::translate("UiTexts", "%1 was changed on disk: Save asks first, Reset reads it.")
+        .arg(fileName);
+}
+inline QString RemovedFromDiskNotice(const QString& fileName)
+{
+    return QCoreApplication::translate("UiTexts", "%1 was removed from disk.").arg(fileName);
+}
+
+// The file dialogs of Save Copy As and Load From File.
+inline QString CopFileFilter()
+{
+    return QCoreApplication::translate("UiTexts", "Cop files (*.cop *.COP);;All files (*)");
+}
+
+// The Versions dialog.
+inline QString NoVersionsKept()
+{
+    return QCoreApplication::translate("UiTexts",
+                                       "No copy of this file has been kept yet: each save keeps the file it replaces.");
+}
+inline QString GamesOriginal()
+{
+    return QCoreApplication::translate("UiTexts", "the game's original");
+}
+inline QString RestoreTip()
+{
+    return QCoreApplication::translate("UiTexts",
+                                       "Put the chosen version's cops into the editor; Undo takes them back, Save "
+                                       "writes them");
+}
+inline QString CopyPathTip()
+{
+    return QCoreApplication::translate("UiTexts", "Copy the folder's path, to open it in a file manager");
 }
 
 // The Edit menu and its items, with what they would undo or redo.
 inline QString EditMenu()
 {
-    return QCoreApplication::translate("UiTexts", " &Edit ");
+    return QStringLiteral(" &Edit ");
 }
 inline QString UndoCaption(const QString& what)
 {
-    return what.isEmpty() ? QCoreApplication::translate("UiTexts", " &Undo")
-                          : QCoreApplication::translate("UiTexts", " &Undo %1").arg(what);
+    return what.isEmpty() ? QStringLiteral(" &Undo") : QStringLiteral(" &Undo %1").arg(what);
 }
 inline QString RedoCaption(const QString& what)
 {
-    return what.isEmpty() ? QCoreApplication::translate("UiTexts", " Re&do")
-                          : QCoreApplication::translate("UiTexts", " Re&do %1").arg(what);
+    return what.isEmpty() ? QStringLiteral(" Re&do") : QStringLiteral(" Re&do %1").arg(what);
 }
 
 }  // namespace tesslar::uitexts

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <algorithm>
+#include <climits>
+
 namespace tesslar {
 
 namespace {
@@ -21,6 +24,13 @@ std::string Translated(const char* source)
 std::string Translated(const char* source, std::string_view argument)
 {
     return QCoreApplication::translate("CommandTexts", source).arg(FromUtf8(argument)).toStdString();
+}
+
+// The steps name items of the Edit menu, which stay English in every language as the given
+// menus do.
+std::string English(const char* source, std::string_view argument)
+{
+    return QString::fromLatin1(source).arg(FromUtf8(argument)).toStdString();
 }
 
 }  // namespace
@@ -67,29 +77,104 @@ std::string TranslatedTexts::SaveChangesTo(std::string_view trackName) const
     return Translated(QT_TRANSLATE_NOOP("CommandTexts", "Save changes to %1?"), trackName);
 }
 
+std::string TranslatedTexts::DamageIntro(std::string_view fileName) const
+{
+    return Translated(QT_TRANSLATE_NOOP("CommandTexts", "%1 holds what a save will not write back as it is:"),
+                      fileName);
+}
+
+std::string TranslatedTexts::StrayBytes(std::int64_t bytes) const
+{
+    const auto count = static_cast<int>(std::min<std::int64_t>(bytes, INT_MAX));
+    return QCoreApplication::translate("CommandTexts", "%n byte(s) that make no whole record.", nullptr, count)
+        .toStdString();
+}
+
+std::string TranslatedTexts::HeaderDiffers(std::int32_t header, std::int32_t records) const
+{
+    //: %1 is the count the file's header gives, %2 the records the file holds.
+    return QCoreApplication::translate("CommandTexts", "Its header counts %1 record(s); it holds %2.")
+        .arg(header)
+        .arg(records)
+        .toStdString();
+}
+
+std::string TranslatedTexts::UnknownKinds(std::int32_t records) const
+{
+    return QCoreApplication::translate("CommandTexts", "%n cop(s) with a kind code of none of the six kinds.", nullptr,
+                                       records)
+        .toStdString();
+}
+
+std::string TranslatedTexts::DamageOutro() const
+{
+    return Translated(QT_TRANSLATE_NOOP(
+        "CommandTexts", "Save will rewrite the file; the bytes it replaces are kept as a version (File › Versions…)."));
+}
+
+std::string TranslatedTexts::ChangedOnDisk(std::string_view fileName) const
+{
+    return Translated(QT_TRANSLATE_NOOP("CommandTexts", "%1 was changed by another program after it was read."),
+                      fileName);
+}
+
+std::string TranslatedTexts::ReadAgain(std::string_view fileName) const
+{
+    return Translated(QT_TRANSLATE_NOOP("CommandTexts", "%1 was changed on disk and read again."), fileName);
+}
+
+std::string TranslatedTexts::VersionNotKept(std::string_view reason) const
+{
+    return Translated(QT_TRANSLATE_NOOP("CommandTexts",
+                                        "A copy of the file that Save replaces cannot be kept (%1). Save without it?"),
+                      reason);
+}
+
+std::string TranslatedTexts::Saved(std::string_view fileName, std::int32_t cops) const
+{
+    return QCoreApplication::translate("CommandTexts", "Saved %1: %n cop(s)", nullptr, cops)
+        .arg(FromUtf8(fileName))
+        .toStdString();
+}
+
 std::string TranslatedTexts::PutInStep(std::string_view position) const
 {
-    return Translated(QT_TRANSLATE_NOOP("CommandTexts", "cop at %1"), position);
+    return English("cop at %1", position);
 }
 
 std::string TranslatedTexts::TakeOutStep(std::string_view position) const
 {
-    return Translated(QT_TRANSLATE_NOOP("CommandTexts", "removal at %1"), position);
+    return English("removal at %1", position);
 }
 
 std::string TranslatedTexts::CycleStep(std::string_view position) const
 {
-    return Translated(QT_TRANSLATE_NOOP("CommandTexts", "cycle at %1"), position);
+    return English("cycle at %1", position);
 }
 
 std::string TranslatedTexts::NudgeStep(std::string_view position) const
 {
-    return Translated(QT_TRANSLATE_NOOP("CommandTexts", "nudge at %1"), position);
+    return English("nudge at %1", position);
 }
 
 std::string TranslatedTexts::ResetStep() const
 {
-    return Translated(QT_TRANSLATE_NOOP("CommandTexts", "Reset"));
+    return "Reset";
+}
+
+std::string TranslatedTexts::ReloadStep() const
+{
+    return "reload of the changed file";
+}
+
+std::string TranslatedTexts::RestoreStep() const
+{
+    return "restore of a kept version";
+}
+
+std::string TranslatedTexts::LoadFromFileStep() const
+{
+    return "cops from another file";
 }
 
 }  // namespace tesslar

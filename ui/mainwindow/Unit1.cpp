@@ -6,20 +6,24 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStatusBar>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "FileWatch.h"
 #include "InformationPanel.h"
+#include "NativeFile.h"
 #include "Pictures.h"
 #include "ScreenFit.h"
 #include "SlotTree.h"
+#include "StatusLine.h"
 #include "Styling.h"
 #include "TrackCatalogue.h"
 #include "TrackListBox.h"
 #include "UiTexts.h"
 #include "Unit2.h"
 #include "UnitAbout.h"
+#include "UnitVersions.h"
 
 using namespace tesslar;
 
@@ -39,9 +43,20 @@ struct ButtonRow {
 
 }  // namespace
 
+namespace {
+
+// The copies of what saves replace, in the user's data folder (XDG_DATA_HOME on Linux).
+std::filesystem::path VersionsFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return PathFromUtf8((data + QStringLiteral("/versions")).toStdString());
+}
+
+}  // namespace
+
 TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWidget* parent)
-    : QMainWindow(parent), document_(document), gameDir_(document, *this, settings),
-      commands_(document, gameDir_, *this)
+    : QMainWindow(parent), document_(document), versions_(VersionsFolder()), gameDir_(document, *this, settings),
+      commands_(document, gameDir_, *this, versions_)
 {
     setObjectName(QStringLiteral("FormTesslar"));
     setWindowTitle(uitexts::MainCaption());
@@ -67,10 +82,13 @@ TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWi
     placeOnScreen();
     treeView1_->setFocus();
 
+    fileWatch_ = new FileWatch(document_, this);
+    connect(fileWatch_, &FileWatch::Changed, this, &TFormTesslar::FileMayHaveChanged);
     document_.AddObserver(*this);
     FormCreate();
     formSetDir_ = new TFormSetDir(this);
     formAbout_ = new TFormAbout(this);
+    formVersions_ = new TFormVersions(this);
 }
 
 TFormTesslar::~TFormTesslar()
@@ -99,6 +117,13 @@ void TFormTesslar::createMenu()
     file1->addSeparator()->setObjectName(QStringLiteral("N2"));
     addItem(file1, "Reset1", tr(" &Reset"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TFormTesslar::Reset1Click);
     save1_ = addItem(file1, "Save1", tr(" &Save "), {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TFormTesslar::Save1Click);
+    // Labels of controls stay English in every language, as the given ones are.
+    saveCopyAs1_ = addItem(file1, "SaveCopyAs1", QStringLiteral(" Save &Copy As…"),
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, &TFormTesslar::SaveCopyAs1Click);
+    loadFromFile1_ = addItem(file1, "LoadFromFile1", QStringLiteral(" &Load From File…"),
+                             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, &TFormTesslar::LoadFromFile1Click);
+    versions1_ = addItem(file1, "Versions1", QStringLiteral(" &Versions…"), {QKeySequence(Qt::CTRL | Qt::Key_H)},
+                         &TFormTesslar::Versions1Click);
     file1->addSeparator()->setObjectName(QStringLiteral("N1"));
     addItem(file1, "Exit1", tr(" &Exit"), {QKeySequence(Qt::CTRL | Qt::Key_X)}, &TFormTesslar::Exit1Click);
 
@@ -121,7 +146,7 @@ void TFormTesslar::createToolBar()
 {
     auto* toolBar2 = new QToolBar(this);
     toolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    toolBar2->setWindowTitle(tr("Tracks"));
+    toolBar2->setWindowTitle(QStringLiteral("Tracks"));
     toolBar2->setMovable(true);
     toolBar2->setFloatable(true);
     toolBar2->setAllowedAreas(Qt::TopToolBarArea);
@@ -333,9 +358,8 @@ void TFormTesslar::createInformationPanel()
 
 void TFormTesslar::createStatusBar()
 {
-    auto* statusBar1 = new QStatusBar(this);
-    statusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    setStatusBar(statusBar1);
+    statusBar1_ = new StatusLine(document_, this);
+    setStatusBar(statusBar1_);
 }
 
 // Made smaller, the window would cut off the command panel or the information panel.

@@ -9,6 +9,7 @@
 #include "CommandView.h"
 #include "DocumentObserver.h"
 #include "GameDirectory.h"
+#include "KeptVersions.h"
 #include "SettingsStore.h"
 #include "TrackCommands.h"
 #include "TrackDocument.h"
@@ -20,11 +21,14 @@ class QKeyEvent;
 class QLabel;
 class QWidget;
 class TFormAbout;
+class TFormVersions;
 class TFormSetDir;
 
 namespace tesslar {
+class FileWatch;
 class InformationPanel;
 class SlotTree;
+class StatusLine;
 class TrackListBox;
 }  // namespace tesslar
 
@@ -49,10 +53,12 @@ public:
     bool AskYesNo(const std::string& text, const std::optional<std::string>& caption) override;
     void ShowMessage(const std::string& text, const std::string& caption, const std::string& details) override;
     tesslar::SaveAnswer AskSaveChanges(const std::string& text, const std::string& caption) override;
+    tesslar::OverwriteAnswer AskOverwrite(const std::string& text, const std::string& caption) override;
     std::string DirDialogSelectedDir() const override;
     void SetDirDialogSelectedDir(const std::string& dir) override;
     bool ExecDirDialog() override;
     void SetStatusText(const std::string& text) override;
+    void ShowPassingMessage(const std::string& text) override;
 
     // DocumentObserver
     void TrackChanged() override;
@@ -101,6 +107,9 @@ private:
     void SpeedButton8Click();
     void SpeedButton9Click();
     void Save1Click();
+    void SaveCopyAs1Click();
+    void LoadFromFile1Click();
+    void Versions1Click();
     void Reset1Click();
     void Exit1Click();
     void BitBtnSaveClick();
@@ -111,9 +120,12 @@ private:
     void Redo1Click();
     void About1Click();
     void Label2Click();
+    // The watch fired, or the window came back: another program may have changed the file.
+    void FileMayHaveChanged();
 
     tesslar::TrackDocument& document_;
     tesslar::TranslatedTexts texts_;
+    tesslar::FolderVersionStore versions_;
     tesslar::GameDirectory gameDir_;
     tesslar::TrackCommands commands_;
 
@@ -123,11 +135,18 @@ private:
     QAction* label2Band_ = nullptr;  // a widget in a tool bar is shown and hidden through its action
     tesslar::SlotTree* treeView1_ = nullptr;
     tesslar::InformationPanel* memo1_ = nullptr;
+    tesslar::StatusLine* statusBar1_ = nullptr;
+    tesslar::FileWatch* fileWatch_ = nullptr;
     QAction* save1_ = nullptr;
+    QAction* saveCopyAs1_ = nullptr;
+    QAction* loadFromFile1_ = nullptr;
+    QAction* versions1_ = nullptr;
     QAction* undo1_ = nullptr;
     QAction* redo1_ = nullptr;
     // The controls that change the track, with their tooltips while they can.
     std::vector<std::pair<QAbstractButton*, QString>> editButtons_;
     TFormSetDir* formSetDir_ = nullptr;
     TFormAbout* formAbout_ = nullptr;
+    TFormVersions* formVersions_ = nullptr;
+    QString lastFolder_;  // where the file dialogs open
 };

@@ -1,20 +1,47 @@
 // The main window's event handlers: each runs one command inside the error guard.
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <utility>
 
+#include "CopFile.h"
 #include "ErrorGuard.h"
 #include "SlotTree.h"
 #include "TrackListBox.h"
+#include "UiTexts.h"
 #include "Unit1.h"
 #include "UnitAbout.h"
+#include "UnitVersions.h"
+
+namespace {
+
+// The cops a copy of the track's file would put in: the occupied slots the track shows.
+int CopsIn(const tesslar::TrackState& track, const std::string& path)
+{
+    tesslar::TrackState copy = track;
+    copy.path = path;
+    const auto loaded = tesslar::ReadTrackFile(copy);
+    if (!loaded)
+        return 0;
+    int cops = 0;
+    for (std::size_t i = 0; i < tesslar::SlotsInUse(loaded->state); ++i)
+        cops += loaded->state.slots[i].flag != 0 ? 1 : 0;
+    return cops;
+}
+
+}  // namespace
 
 template <typename Command>
 void TFormTesslar::guarded(Command&& command)
@@ -97,6 +124,16 @@ void TFormTesslar::FormCreate()
 void TFormTesslar::FormActivate()
 {
     guarded([this] { SetStatusText(gameDir_.GameDir); });
+    FileMayHaveChanged();
+}
+
+void TFormTesslar::FileMayHaveChanged()
+{
+    // Not while a question or dialog is up: the command that asked is still at work. The window
+    // is activated again when it closes, and looks then.
+    if (QApplication::activeModalWidget())
+        return;
+    guarded([this] { commands_.CheckFileOnDisk(); });
 }
 
 void TFormTesslar::ComboBox1Change(int selectedIndex)
@@ -191,6 +228,49 @@ void TFormTesslar::Exit1Click()
     guarded([this] {
         if (commands_.MayExit())
             std::_Exit(0);
+    });
+}
+
+void TFormTesslar::SaveCopyAs1Click()
+{
+    guarded([this] {
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Copy As"), lastFolder_,
+                                                          tesslar::uitexts::CopFileFilter());
+        if (path.isEmpty())
+            return;
+        lastFolder_ = QFileInfo(path).path();
+        commands_.SaveCopyAs(path.toStdString());
+    });
+}
+
+void TFormTesslar::LoadFromFile1Click()
+{
+    guarded([this] {
+        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Load From File"), lastFolder_,
+                                                          tesslar::uitexts::CopFileFilter());
+        if (path.isEmpty())
+            return;
+        lastFolder_ = QFileInfo(path).path();
+        commands_.LoadFromFile(path.toStdString());
+    });
+}
+
+void TFormTesslar::Versions1Click()
+{
+    guarded([this] {
+        if (!document_.IsLoaded())
+            return;
+        const tesslar::TrackState& track = document_.Track();
+        std::vector<VersionRow> rows;
+        for (const tesslar::KeptVersion& version : versions_.List(track.path)) {
+            const QDateTime when = QDateTime::fromMSecsSinceEpoch(
+                std::chrono::duration_cast<std::chrono::milliseconds>(version.time.time_since_epoch()).count());
+            rows.push_back({QLocale().toString(when, QLocale::ShortFormat), CopsIn(track, version.path),
+                            version.original, version.path});
+        }
+        const QString folder = QString::fromStdString(versions_.FolderOf(track.path));
+        if (const std::optional<std::string> chosen = formVersions_->Choose(rows, folder))
+            commands_.RestoreVersion(*chosen);
     });
 }
 

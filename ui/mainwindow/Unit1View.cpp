@@ -4,8 +4,9 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QStatusBar>
+#include <QPushButton>
 
+#include "StatusLine.h"
 #include "TrackListBox.h"
 #include "UiTexts.h"
 #include "Unit1.h"
@@ -44,6 +45,23 @@ SaveAnswer TFormTesslar::AskSaveChanges(const std::string& text, const std::stri
     }
 }
 
+OverwriteAnswer TFormTesslar::AskOverwrite(const std::string& text, const std::string& caption)
+{
+    QMessageBox box(QMessageBox::Warning, FromUtf8(caption), FromUtf8(text), QMessageBox::Cancel, this);
+    // Button labels stay English in every language, as the given ones are.
+    QPushButton* overwrite = box.addButton(QStringLiteral("Overwrite"), QMessageBox::DestructiveRole);
+    QPushButton* reload = box.addButton(QStringLiteral("Reload"), QMessageBox::AcceptRole);
+    overwrite->setObjectName(QStringLiteral("ButtonOverwrite"));
+    reload->setObjectName(QStringLiteral("ButtonReload"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return OverwriteAnswer::Overwrite;
+    if (box.clickedButton() == reload)
+        return OverwriteAnswer::Reload;
+    return OverwriteAnswer::Cancel;
+}
+
 std::string TFormTesslar::DirDialogSelectedDir() const
 {
     return formSetDir_->SelectedDir.toStdString();
@@ -61,7 +79,12 @@ bool TFormTesslar::ExecDirDialog()
 
 void TFormTesslar::SetStatusText(const std::string& text)
 {
-    statusBar()->showMessage(FromUtf8(text));
+    statusBar1_->SetGameFolder(FromUtf8(text));
+}
+
+void TFormTesslar::ShowPassingMessage(const std::string& text)
+{
+    statusBar1_->ShowPassing(FromUtf8(text));
 }
 
 void TFormTesslar::TrackChanged()
@@ -89,7 +112,11 @@ void TFormTesslar::EditStateChanged()
         button->setEnabled(!state.readOnly);
         button->setToolTip(state.readOnly ? uitexts::ReadOnlyTip(name) : tip);
     }
+    const bool shown = !state.trackName.empty();
     save1_->setEnabled(!state.readOnly);
+    saveCopyAs1_->setEnabled(shown);
+    versions1_->setEnabled(shown && !state.readOnly);
+    loadFromFile1_->setEnabled(shown && !state.readOnly);
     undo1_->setEnabled(state.undo.has_value());
     undo1_->setText(uitexts::UndoCaption(FromUtf8(state.undo.value_or(std::string()))));
     redo1_->setEnabled(state.redo.has_value());

@@ -39,24 +39,53 @@ Create a new settings file for the track %2</source>
         <translation>Сохранить изменения в %1?</translation>
     </message>
     <message>
-        <source>cop at %1</source>
-        <translation>машина на %1</translation>
+        <source>%1 holds what a save will not write back as it is:</source>
+        <translation>%1 содержит то, что Save не запишет обратно как есть:</translation>
     </message>
     <message>
-        <source>removal at %1</source>
-        <translation>удаление на %1</translation>
+        <source>Its header counts %1 record(s); it holds %2.</source>
+        <extracomment>%1 is the count the file&apos;s header gives, %2 the records the file holds.</extracomment>
+        <translation>Заголовок называет записей: %1; в файле их %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cop(s) with a kind code of none of the six kinds.</source>
+        <translation>
+            <numerusform>%n машина с кодом вида, которого нет среди шести.</numerusform>
+            <numerusform>%n машины с кодом вида, которого нет среди шести.</numerusform>
+            <numerusform>%n машин с кодом вида, которого нет среди шести.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>cycle at %1</source>
-        <translation>смена на %1</translation>
+        <source>Save will rewrite the file; the bytes it replaces are kept as a version (File › Versions…).</source>
+        <translation>Save перезапишет файл; заменённые байты сохранятся как версия (File › Versions…).</translation>
     </message>
     <message>
-        <source>nudge at %1</source>
-        <translation>сдвиг на %1</translation>
+        <source>%1 was changed by another program after it was read.</source>
+        <translation>%1 был изменён другой программой после того, как его прочитали.</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
+        <source>%1 was changed on disk and read again.</source>
+        <translation>%1 изменён на диске и прочитан заново.</translation>
+    </message>
+    <message>
+        <source>A copy of the file that Save replaces cannot be kept (%1). Save without it?</source>
+        <translation>Не удаётся сохранить копию файла, который заменит Save (%1). Сохранить без неё?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1: %n cop(s)</source>
+        <translation>
+            <numerusform>Сохранён %1: %n машина</numerusform>
+            <numerusform>Сохранён %1: %n машины</numerusform>
+            <numerusform>Сохранён %1: %n машин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s) that make no whole record.</source>
+        <translation>
+            <numerusform>%n байт, не составляющий целой записи.</numerusform>
+            <numerusform>%n байта, не составляющих целой записи.</numerusform>
+            <numerusform>%n байт, не составляющих целой записи.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -126,10 +155,6 @@ Create a new settings file for the track %2</source>
     <message>
         <source> &amp;About</source>
         <translation> &amp;About</translation>
-    </message>
-    <message>
-        <source>Tracks</source>
-        <translation>Трассы</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -224,7 +249,7 @@ Create a new settings file for the track %2</source>
     </message>
     <message>
         <source>Read the track&apos;s file again, dropping the changes not saved (Ctrl+R); Undo takes it back</source>
-        <translation>Прочитать файл трассы заново, отбросив несохранённые изменения (Ctrl+R); «Отменить» возвращает их</translation>
+        <translation>Прочитать файл трассы заново, отбросив несохранённые изменения (Ctrl+R); «Undo» возвращает их</translation>
     </message>
     <message>
         <source>Write the track&apos;s file (Ctrl+S)</source>
@@ -237,30 +262,6 @@ Create a new settings file for the track %2</source>
     <message>
         <source>%1 is read-only: its cops cannot be changed or saved</source>
         <translation>%1 только для чтения: его машины нельзя изменить или сохранить</translation>
-    </message>
-    <message>
-        <source>Tesslar — %1 (read-only)[*]</source>
-        <translation>Tesslar — %1 (только чтение)[*]</translation>
-    </message>
-    <message>
-        <source> &amp;Edit </source>
-        <translation> &amp;Правка </translation>
-    </message>
-    <message>
-        <source> &amp;Undo</source>
-        <translation> &amp;Отменить</translation>
-    </message>
-    <message>
-        <source> &amp;Undo %1</source>
-        <translation> &amp;Отменить «%1»</translation>
-    </message>
-    <message>
-        <source> Re&amp;do</source>
-        <translation> П&amp;овторить</translation>
-    </message>
-    <message>
-        <source> Re&amp;do %1</source>
-        <translation> П&amp;овторить «%1»</translation>
     </message>
     <message>
         <source>black-and-white</source>
@@ -285,6 +286,34 @@ Create a new settings file for the track %2</source>
     <message>
         <source>yellow</source>
         <translation>жёлтую</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk: Save asks first, Reset reads it.</source>
+        <translation>%1 изменён на диске: Save сначала спросит, Reset прочитает его.</translation>
+    </message>
+    <message>
+        <source>%1 was removed from disk.</source>
+        <translation>%1 удалён с диска.</translation>
+    </message>
+    <message>
+        <source>Cop files (*.cop *.COP);;All files (*)</source>
+        <translation>Файлы полиции (*.cop *.COP);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>No copy of this file has been kept yet: each save keeps the file it replaces.</source>
+        <translation>Копий этого файла пока нет: каждое сохранение сохраняет копию файла, который заменяет.</translation>
+    </message>
+    <message>
+        <source>the game&apos;s original</source>
+        <translation>оригинал игры</translation>
+    </message>
+    <message>
+        <source>Put the chosen version&apos;s cops into the editor; Undo takes them back, Save writes them</source>
+        <translation>Поставить машины выбранной версии в редактор; «Undo» возвращает прежние, Save записывает их</translation>
+    </message>
+    <message>
+        <source>Copy the folder&apos;s path, to open it in a file manager</source>
+        <translation>Скопировать путь к папке, чтобы открыть её в файловом менеджере</translation>
     </message>
 </context>
 </TS>
