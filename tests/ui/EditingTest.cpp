@@ -192,7 +192,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("typed");
         QTest::newRow("another track from the list") << false;
-        QTest::newRow("a letter typed into the list") << true;
+        QTest::newRow("a track typed into the list, and Enter") << true;
     }
 
     void cancelKeepsTheWorkAndTheListShowsTheLoadedTrack()
@@ -204,7 +204,9 @@ private Q_SLOTS:
             [&] {
                 if (typed) {
                     list->setFocus();
-                    QTest::keyClick(list->lineEdit(), Qt::Key_X);
+                    list->lineEdit()->selectAll();
+                    QTest::keyClicks(list->lineEdit(), QStringLiteral("al"));
+                    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
                 } else {
                     editor_->chooseTrack(Alps);
                 }

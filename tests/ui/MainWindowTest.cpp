@@ -303,28 +303,50 @@ private Q_SLOTS:
         QCOMPARE(editor_->infoLines().value(0), QStringLiteral("Location: Canyon (Corsica)"));
     }
 
-    void typingLoadsOncePerCharacter()
+    // Typing into the list chooses nothing until Enter, and then through the question about
+    // unsaved changes; a text that names no track brings back the shown track's label.
+    void typingChoosesATrackOnlyOnEnter()
     {
-        auto* list = editor_->find<QComboBox>("ComboBox1");
-        // Before any track the path is empty: each load asks about the missing file once.
-        const auto boxes = answerBoxes([&] { QTest::keyClicks(list, QStringLiteral("ab")); }, QMessageBox::No);
-        QCOMPARE(boxes.size(), 2u);
-        QVERIFY(boxes[0].text.startsWith(QStringLiteral("Файл: '' -  не найден!")));
+        editor_->chooseTrack(Alps);
+        editor_->selectSlot(5);
+        editor_->click("SpeedButton3");
+        auto* list = editor_->find<TrackListBox>("ComboBox1");
+        QSignalSpy loads(list, &TrackListBox::Changed);
+        list->setFocus();
+        list->lineEdit()->selectAll();
 
-        QCOMPARE(answerBoxes([&] { editor_->chooseTrack(Alps); }, QMessageBox::No).size(), 0u);
-        QCOMPARE(editor_->listIndex(), Alps);
-        game_->writeTrack(Alps, {{0, 1}, {3, 2}});
-        // Typing reloads the shown track's file and keeps it.
-        QTest::keyClick(list, Qt::Key_Backspace);
+        const auto typed =
+            answerBoxes([&] { QTest::keyClicks(list->lineEdit(), QStringLiteral("can")); }, QMessageBox::Cancel);
+        QCOMPARE(typed.size(), 0u);
+        QCOMPARE(loads.size(), 0);
+        QCOMPARE(list->currentText(), QStringLiteral("Canyon"));
         QCOMPARE(editor_->listIndex(), -1);
         QCOMPARE(editor_->infoLines().value(0), QStringLiteral("Location: Alps"));
-        QCOMPARE(editor_->slotPicture(3), 2);
+
+        const auto entered =
+            answerBoxes([&] { QTest::keyClick(list->lineEdit(), Qt::Key_Return); }, QMessageBox::Discard);
+        QCOMPARE(entered.size(), 1u);
+        QCOMPARE(entered[0].text, QStringLiteral("Сохранить изменения в Alps?"));
+        QCOMPARE(loads.size(), 1);
+        QCOMPARE(editor_->infoLines().value(0), QStringLiteral("Location: Canyon (Corsica)"));
+        QCOMPARE(editor_->listIndex(), Canyon);
+
+        // No track starts with "zz": Enter brings back the shown track's label, and so does leaving the field.
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), QStringLiteral("zz"));
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        QCOMPARE(list->currentText(), QStringLiteral("Canyon"));
+        QCOMPARE(editor_->listIndex(), Canyon);
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), QStringLiteral("mon"));
+        editor_->find<QTreeWidget>("TreeView1")->setFocus();
+        QCOMPARE(list->currentText(), QStringLiteral("Canyon"));
+        QCOMPARE(loads.size(), 1);
     }
 
-    void eachPickFromTheListLoadsOnceAndEnterLoadsNothing()
+    void eachPickFromTheListLoadsOnce()
     {
         auto* tree = editor_->find<QTreeWidget>("TreeView1");
-        // Every change the list reports is one load.
         QSignalSpy loads(editor_->find<TrackListBox>("ComboBox1"), &TrackListBox::Changed);
         const auto boxes = answerBoxes(
             [&] {
@@ -336,25 +358,6 @@ private Q_SLOTS:
         QCOMPARE(boxes.size(), 0u);
         QCOMPARE(loads.size(), 3);
         QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Alps"));
-
-        // Typing an item's name reloads the shown track once per character; Enter and leaving
-        // the field choose nothing, so nothing more is loaded.
-        auto* list = editor_->find<QComboBox>("ComboBox1");
-        list->setFocus();
-        list->lineEdit()->selectAll();
-        const auto typed = answerBoxes(
-            [&] {
-                QTest::keyClicks(list, QStringLiteral("Canyon"));
-                QTest::keyClick(list, Qt::Key_Return);
-                tree->setFocus();
-            },
-            QMessageBox::No);
-        QCOMPARE(typed.size(), 0u);
-        QVERIFY(tree->hasFocus());
-        QCOMPARE(loads.size(), 3 + 6);
-        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Alps"));
-        QCOMPARE(editor_->listIndex(), -1);
-        QCOMPARE(list->currentText(), QStringLiteral("Canyon"));
     }
 
     // "Location: Monte Carlo 5 (Monaco)" once wrapped and scrolled "Location:" out of sight.

@@ -1,6 +1,8 @@
 // The small pieces under the windows: the error guard and its text, the credit line, the track list,
 // a window's fit on the screen, the places where games live.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -94,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(CreditLine(), std::string("Made by fans"));
     }
 
-    void trackListReportsMinusOneWhileTyped()
+    void trackListChoosesFromTheDropDownAndTheArrowKeys()
     {
         TrackListBox list;
         list.addItems({"Alps", "Industrial", "Canyon"});
@@ -103,14 +105,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QSignalSpy changes(&list, &TrackListBox::Changed);
 
-        QTest::keyClicks(list.lineEdit(), QStringLiteral("Al"));
-        QCOMPARE(changes.size(), 2);
-        QCOMPARE(changes.at(0).at(0).toInt(), -1);
-        QCOMPARE(list.SelectedIndex(), -1);
-        QCOMPARE(list.currentText(), QStringLiteral("IndustrialAl"));
-
         // Choosing an item from the drop-down, even the one that was current, is one change with its index.
-        changes.clear();
         chooseItem(&list, 1);
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes.at(0).at(0).toInt(), 1);
@@ -124,24 +119,40 @@ private Q_SLOTS:
         QCOMPARE(changes.at(0).at(0).toInt(), 2);
     }
 
-    void trackListEnterAndLeavingTheFieldChooseNothing_data()
+    // Typing completes and lists the matches, and chooses only on Enter or a chosen completion.
+    void trackListTypingChoosesOnlyWhenConfirmed_data()
     {
-        QTest::addColumn<int>("current");
-        QTest::addColumn<bool>("enter");
-        QTest::newRow("Enter, nothing chosen before") << -1 << true;
-        QTest::newRow("Enter, another item chosen before") << 1 << true;
-        QTest::newRow("leaving the field only") << -1 << false;
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");  // the text the field shows as typed
+        QTest::addColumn<QStringList>("matches");
+        QTest::addColumn<QString>("confirm");  // "enter", "completion", "escape" or "leave"
+        QTest::addColumn<int>("chosen");       // -1: nothing chosen, the list abandoned
+        const QStringList cs{"Canyon", "Coastal"};
+        QTest::newRow("Enter on the first match") << "c"
+                                                  << "Canyon" << cs << "enter" << 2;
+        QTest::newRow("case-blind, another match") << "CO"
+                                                   << "COastal" << QStringList{"Coastal"} << "enter" << 3;
+        QTest::newRow("a completion chosen") << "c"
+                                             << "Canyon" << cs << "completion" << 3;
+        QTest::newRow("Enter without a match") << "cz"
+                                               << "cz" << QStringList{} << "enter" << -1;
+        QTest::newRow("Escape") << "al"
+                                << "alps" << QStringList{"Alps"} << "escape" << -1;
+        QTest::newRow("leaving the field") << "in"
+                                           << "industrial" << QStringList{"Industrial"} << "leave" << -1;
     }
 
-    void trackListEnterAndLeavingTheFieldChooseNothing()
+    void trackListTypingChoosesOnlyWhenConfirmed()
     {
-        QFETCH(int, current);
-        QFETCH(bool, enter);
-        const QString typed = QStringLiteral("Canyon");  // an item's name exactly
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, matches);
+        QFETCH(QString, confirm);
+        QFETCH(int, chosen);
         QWidget window;
         auto* list = new TrackListBox(&window);
-        list->addItems({"Alps", "Industrial", "Canyon"});
-        list->setCurrentIndex(current);
+        list->addItems({"Alps", "Industrial", "Canyon", "Coastal"});
+        list->setCurrentIndex(0);
         auto* elsewhere = new QLineEdit(&window);
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(list);
@@ -151,19 +162,61 @@ private Q_SLOTS:
         list->setFocus();
         list->lineEdit()->selectAll();
         QSignalSpy changes(list, &TrackListBox::Changed);
+        QSignalSpy abandoned(list, &TrackListBox::Abandoned);
 
         QTest::keyClicks(list->lineEdit(), typed);
-        if (enter)
-            QTest::keyClick(list->lineEdit(), Qt::Key_Return);
-        elsewhere->setFocus();
-        QVERIFY(elsewhere->hasFocus());
-
-        QCOMPARE(changes.size(), typed.size());
-        for (const QList<QVariant>& change : changes)
-            QCOMPARE(change.at(0).toInt(), -1);
+        QCOMPARE(changes.size(), 0);
         QCOMPARE(list->SelectedIndex(), -1);
-        QCOMPARE(list->currentIndex(), current);
-        QCOMPARE(list->currentText(), typed);
+        QCOMPARE(list->currentText().toLower(), shown.toLower());
+        QCOMPARE(list->lineEdit()->selectedText().size(), shown.size() - typed.size());
+        auto* completer = list->findChild<QCompleter*>();
+        QVERIFY(completer);
+        QStringList listed;
+        for (int row = 0; row < completer->completionCount(); ++row) {
+            completer->setCurrentRow(row);
+            listed << completer->currentCompletion();
+        }
+        QCOMPARE(listed, matches);
+
+        if (confirm == QLatin1String("enter")) {
+            QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        } else if (confirm == QLatin1String("completion")) {
+            QAbstractItemView* popup = completer->popup();
+            QVERIFY(popup->isVisible());
+            popup->setCurrentIndex(popup->model()->index(1, 0));
+            QTest::keyClick(popup, Qt::Key_Return);
+        } else if (confirm == QLatin1String("escape")) {
+            completer->popup()->hide();
+            QTest::keyClick(list, Qt::Key_Escape);
+        } else {
+            completer->popup()->hide();
+            elsewhere->setFocus();
+        }
+
+        if (chosen >= 0) {
+            QCOMPARE(changes.size(), 1);
+            QCOMPARE(changes.at(0).at(0).toInt(), chosen);
+            QCOMPARE(list->SelectedIndex(), chosen);
+            QCOMPARE(abandoned.size(), 0);
+        } else {
+            QCOMPARE(changes.size(), 0);
+            QCOMPARE(abandoned.size(), 1);
+        }
+    }
+
+    void trackListDeletingShortensWhatWasTyped()
+    {
+        TrackListBox list;
+        list.addItems({"Alps", "Canyon"});
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.setFocus();
+        list.lineEdit()->selectAll();
+        QTest::keyClicks(list.lineEdit(), QStringLiteral("can"));
+        QCOMPARE(list.currentText(), QStringLiteral("Canyon"));
+        QTest::keyClick(list.lineEdit(), Qt::Key_Backspace);  // the completed part
+        QTest::keyClick(list.lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(list.currentText(), QStringLiteral("Ca"));
     }
 
     void gamePlacesAreFoundWhereTheyUsuallyAre()

@@ -2,11 +2,15 @@
 
 #include <QComboBox>
 
+class QCompleter;
+
 namespace tesslar {
 
-// The track list. Qt's editable combo box keeps its index while the user types; this one
-// reports -1 from the first typed character until an item is chosen again, and raises
-// exactly one Changed per user action.
+// The track list. Typing chooses nothing: the text completes to the first label, in list order,
+// that starts with what was typed (case-blind), a completion list shows every match, and Enter or
+// a chosen completion chooses that track. Qt's editable combo box keeps its index while the user
+// types; this one reports -1 from the first typed character until a track is chosen again. Each
+// choice raises exactly one Changed.
 class TrackListBox : public QComboBox {
     Q_OBJECT
 
@@ -20,12 +24,26 @@ public:
 protected:
     // The wheel turns through the tracks only once the list has the focus.
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 Q_SIGNALS:
     void Changed(int selectedIndex);
+    // What was typed chose nothing (Escape, Enter without a match, the field left): the list is to
+    // show the shown track again.
+    void Abandoned();
 
 private:
+    void typed(const QString& text);
+    void enter();
+    void choose(int index);
+    void abandon();
+    // The first label, in list order, that starts with text, case-blind; -1 when none does.
+    int firstMatch(const QString& text) const;
+
+    QCompleter* completer_;
     bool typed_ = false;
+    QString typedText_;  // what the user typed, without the completion
 };
 
 }  // namespace tesslar

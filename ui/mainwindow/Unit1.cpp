@@ -160,6 +160,7 @@ void TFormTesslar::createToolBar()
     comboBox1_->installEventFilter(this);
     toolBar2->addWidget(comboBox1_);
     connect(comboBox1_, &TrackListBox::Changed, this, &TFormTesslar::ComboBox1Change);
+    connect(comboBox1_, &TrackListBox::Abandoned, this, &TFormTesslar::showDocumentTrack);
     addToolBar(Qt::TopToolBarArea, toolBar2);
 
     // The bar's second band; it stays in place while ToolBar2 is dragged about.
