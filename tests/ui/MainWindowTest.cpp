@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -339,6 +340,10 @@ private Q_SLOTS:
         QCOMPARE(editor_->listIndex(), Canyon);
         list->lineEdit()->selectAll();
         QTest::keyClicks(list->lineEdit(), QStringLiteral("mon"));
+        // A click elsewhere closes the completion list, then moves the focus.
+        list->findChild<QCompleter*>()->popup()->hide();
+        editor_->form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor_->form()));
         editor_->find<QTreeWidget>("TreeView1")->setFocus();
         QCOMPARE(list->currentText(), QStringLiteral("Canyon"));
         QCOMPARE(loads.size(), 1);

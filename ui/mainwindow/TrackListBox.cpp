@@ -70,7 +70,7 @@ void TrackListBox::keyPressEvent(QKeyEvent* event)
 void TrackListBox::focusOutEvent(QFocusEvent* event)
 {
     // The completion list takes the focus for a moment; only leaving for elsewhere abandons.
-    if (typed_ && !completer_->popup()->isVisible())
+    if (typed_ && event->reason() != Qt::PopupFocusReason)
         abandon();
     QComboBox::focusOutEvent(event);
 }
