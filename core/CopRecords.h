@@ -10,6 +10,9 @@ namespace tesslar {
 
 inline constexpr std::size_t HeaderSize = 4;
 inline constexpr std::size_t RecordSize = 20;
+// The bytes a reader places: the header and the first MaxSlots records. Later records are
+// counted but never placed, and neither is a record of zeros, whose position no slot takes.
+inline constexpr std::size_t PlacedSpan = HeaderSize + MaxSlots * RecordSize;
 
 // What a load tells its caller beyond the slots themselves.
 struct PlacementReport {
