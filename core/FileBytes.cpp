@@ -15,13 +15,14 @@ Expected<std::vector<std::uint8_t>> ReadWhole(const OpenedFile& file)
     std::size_t filled = 0;
     for (;;) {
         const auto got = ReadAt(file.handle, filled, std::span(bytes).subspan(filled));
-        if (!got || *got == 0)
+        if (!got)
             break;
         filled += *got;
         if (filled > MaxFileSize)
             return make_error_code(FileError::TooLarge);
-        if (filled == bytes.size())
-            bytes.resize(std::min(bytes.size() * 2, MaxFileSize + 1));
+        if (filled < bytes.size())
+            break;  // the end
+        bytes.resize(std::min(bytes.size() * 2, MaxFileSize + 1));
     }
     bytes.resize(filled);
     return bytes;

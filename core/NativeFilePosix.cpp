@@ -70,6 +70,7 @@ Expected<OpenedFile> OpenRegularFile(const fs::path& path, FileAccess access)
     if (const auto facts = RegularFileFacts(path); !facts)
         return facts.error();
     // Without O_NONBLOCK a pipe put there meanwhile would hold the open until a writer came.
+    // A regular file takes no notice of it, so it can stay.
     const int flags = (access == FileAccess::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY;
     errno = 0;
     FileHandle file(open(path.c_str(), flags | O_NONBLOCK));
@@ -78,7 +79,6 @@ Expected<OpenedFile> OpenRegularFile(const fs::path& path, FileAccess access)
         return LastFileError();
     if (const std::error_code refused = RefusalFor(info.st_mode))
         return refused;
-    fcntl(file.fd(), F_SETFL, fcntl(file.fd(), F_GETFL) & ~O_NONBLOCK);
     return OpenedFile{std::move(file), FactsOf(info)};
 }
 
