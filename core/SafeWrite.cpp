@@ -107,9 +107,9 @@ std::error_code SafeWriteFile(const fs::path& given, std::span<const std::uint8_
     if (linked && ec)
         return ec;
     auto existing = OpenRegularFile(target, FileAccess::ReadWrite);
-    const bool exists = existing || existing.error() != std::errc::no_such_file_or_directory;
-    if (exists && !existing)
+    if (!existing && existing.error() != std::errc::no_such_file_or_directory)
         return existing.error();
+    const bool exists = static_cast<bool>(existing);
     if (exists) {
         // Replacing through a new file would get past the file's own write protection.
         if (IsWriteProtected(existing->facts.perms))
@@ -129,7 +129,7 @@ std::error_code SafeWriteFile(const fs::path& given, std::span<const std::uint8_
     }
 
     // Windows replaces no file that is open, this one included.
-    if (existing)
+    if (exists)
         existing->handle = FileHandle();
     std::error_code error = WriteAt(temp->handle, 0, bytes);
     if (!error && exists)
