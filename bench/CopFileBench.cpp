@@ -1,5 +1,6 @@
 // Reading and saving a 50-record cop file, each beside the plainest way to move the same
-// bytes, so that the ratio says what our care costs. Prints a table of median ratios.
+// bytes, so that the ratio says what our care costs; and reading the largest file the reader
+// accepts beside that 1 KiB one. Prints a table of median ratios.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include "CopFile.h"
 #include "CopRecords.h"
+#include "FileError.h"
 #include "TrackState.h"
 
 using namespace tesslar;
@@ -39,6 +41,8 @@ TrackState FullTrack(const fs::path& file)
 const fs::path ReadFile = Folder / "read.cop";
 const fs::path SaveFile = Folder / "save.cop";
 const fs::path RawFile = Folder / "raw.cop";
+// The same records, then bytes up to the size limit: the most any file makes the reader take in.
+const fs::path LargestFile = Folder / "largest.cop";
 
 void Prepare()
 {
@@ -48,6 +52,10 @@ void Prepare()
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
+    std::vector<std::uint8_t> largest = bytes;
+    largest.resize(MaxFileSize, 0xA5);
+    std::ofstream(LargestFile, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(largest.data()), static_cast<std::streamsize>(largest.size()));
 }
 
 void ReadAndPlace(benchmark::State& run)
@@ -61,6 +69,19 @@ void ReadAndPlace(benchmark::State& run)
     }
     if (count != static_cast<std::int32_t>(MaxSlots))
         run.SkipWithError("the file did not read back as 50 records");
+}
+
+void ReadLargest(benchmark::State& run)
+{
+    const TrackState track = FullTrack(LargestFile);
+    std::size_t size = 0;
+    for (auto _ : run) {
+        const auto loaded = ReadTrackFile(track);
+        size = loaded ? loaded->bytes.size() : 0;
+        benchmark::DoNotOptimize(loaded);
+    }
+    if (size != MaxFileSize)
+        run.SkipWithError("the largest file accepted was not read whole");
 }
 
 void RawRead(benchmark::State& run)
@@ -102,6 +123,7 @@ void RawWriteAndRename(benchmark::State& run)
 
 BENCHMARK(ReadAndPlace)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RawRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadLargest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SafeSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RawWriteAndRename)->Unit(benchmark::kMicrosecond);
 
@@ -131,6 +153,8 @@ void PrintRatios(const std::map<std::string, double>& medians)
     const Pair pairs[] = {
         {"read and place 50 records / raw read", "ReadAndPlace", "RawRead", 2.0},
         {"safe save of 50 records / raw write+fsync+rename", "SafeSave", "RawWriteAndRename", 1.2},
+        // No worse than in proportion to the bytes, 1,024 times as many.
+        {"read the largest file accepted (1 MiB) / 1 KiB", "ReadLargest", "ReadAndPlace", 1024.0},
     };
     std::printf("\n%-50s %12s %12s %7s %6s\n", "median real time", "ours (us)", "base (us)", "ratio", "goal");
     for (const Pair& pair : pairs) {

@@ -10,6 +10,9 @@ namespace tesslar {
 
 inline constexpr std::size_t HeaderSize = 4;
 inline constexpr std::size_t RecordSize = 20;
+// The bytes a reader places: the header and the first MaxSlots records. Later records are
+// counted but never placed, and neither is a record of zeros, whose position no slot takes.
+inline constexpr std::size_t PlacedSpan = HeaderSize + MaxSlots * RecordSize;
 
 // A field of the file: 4 bytes, little-endian, signed.
 std::int32_t ReadLe32(std::span<const std::uint8_t> bytes);

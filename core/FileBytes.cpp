@@ -1,13 +1,39 @@
 #include "FileBytes.h"
 
+#include <algorithm>
+
+#include "FileError.h"
+
 namespace tesslar {
 
-bool ReadToEnd(std::FILE* file, std::vector<std::uint8_t>& bytes)
+Expected<std::vector<std::uint8_t>> ReadWhole(const OpenedFile& file)
 {
-    std::uint8_t chunk[4096];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    return std::ferror(file) == 0;
+    if (file.facts.size > MaxFileSize)
+        return make_error_code(FileError::TooLarge);
+    // The size said is a guess only: files of the system say 0, and a file may grow meanwhile.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.facts.size) + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        const auto got = ReadAt(file.handle, filled, std::span(bytes).subspan(filled));
+        if (!got)
+            break;
+        filled += *got;
+        if (filled > MaxFileSize)
+            return make_error_code(FileError::TooLarge);
+        if (filled < bytes.size())
+            break;  // the end
+        bytes.resize(std::min(bytes.size() * 2, MaxFileSize + 1));
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+Expected<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path)
+{
+    const auto file = OpenRegularFile(path, FileAccess::Read);
+    if (!file)
+        return file.error();
+    return ReadWhole(*file);
 }
 
 }  // namespace tesslar

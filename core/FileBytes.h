@@ -1,12 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+#include <filesystem>
 #include <vector>
+
+#include "Expected.h"
+#include "NativeFile.h"
 
 namespace tesslar {
 
-// Appends what the file holds from where it stands; false when a read failed before the end.
-bool ReadToEnd(std::FILE* file, std::vector<std::uint8_t>& bytes);
+// What the file holds, from its start: at most MaxFileSize bytes are ever taken in, and a file
+// that holds more is refused as FileError::TooLarge. A read that fails midway ends the file, as
+// its end would: what came before is kept.
+Expected<std::vector<std::uint8_t>> ReadWhole(const OpenedFile& file);
+
+// The same for the regular file at path, opened as OpenRegularFile does (never waiting).
+Expected<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path);
 
 }  // namespace tesslar

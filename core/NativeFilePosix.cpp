@@ -1,13 +1,40 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "FileError.h"
 #include "NativeFile.h"
 
 namespace tesslar {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::error_code RefusalFor(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return std::make_error_code(std::errc::is_a_directory);
+    return FileError::NotRegularFile;
+}
+
+FileFacts FactsOf(const struct stat& info)
+{
+    return {static_cast<std::uint64_t>(info.st_size), static_cast<fs::perms>(info.st_mode & 07777), info.st_uid,
+            info.st_gid};
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
 
 // Names are bytes here, and the text is taken as it is.
 fs::path PathFromUtf8(std::string_view text)
@@ -20,39 +47,142 @@ std::string Utf8FromPath(const fs::path& path)
     return path.native();
 }
 
-std::FILE* OpenFile(const fs::path& path, const char* mode)
+FileHandle::~FileHandle()
 {
-    return std::fopen(path.c_str(), mode);
+    if (fd_ >= 0)
+        close(fd_);
 }
 
-std::FILE* CreateNewFile(const fs::path& path)
+Expected<FileFacts> RegularFileFacts(const fs::path& path)
 {
-    return std::fopen(path.c_str(), "wbx");
+    struct stat info {};
+    errno = 0;
+    if (stat(path.c_str(), &info) != 0)
+        return LastFileError();
+    if (const std::error_code refused = RefusalFor(info.st_mode))
+        return refused;
+    return FactsOf(info);
 }
 
-std::error_code SyncFile(std::FILE* file)
+Expected<OpenedFile> OpenRegularFile(const fs::path& path, FileAccess access)
+{
+    // Looked at first, so that a device is never opened at all.
+    if (const auto facts = RegularFileFacts(path); !facts)
+        return facts.error();
+    // Without O_NONBLOCK a pipe put there meanwhile would hold the open until a writer came.
+    // A regular file takes no notice of it, so it can stay.
+    const int flags = (access == FileAccess::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY;
+    errno = 0;
+    FileHandle file(open(path.c_str(), flags | O_NONBLOCK));
+    struct stat info {};
+    if (!file || fstat(file.fd(), &info) != 0)
+        return LastFileError();
+    if (const std::error_code refused = RefusalFor(info.st_mode))
+        return refused;
+    return OpenedFile{std::move(file), FactsOf(info)};
+}
+
+Expected<FileHandle> CreateNewFile(const fs::path& path)
 {
     errno = 0;
-    if (std::fflush(file) != 0 || fsync(fileno(file)) != 0)
+    FileHandle file(open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+    if (!file)
         return LastFileError();
+    // Held while the save works: a clean-up removes only files nobody holds. One may have taken
+    // this file before the lock did; then the name is no longer this file's, and another is needed.
+    struct stat opened {
+    }, named{};
+    if (flock(file.fd(), LOCK_EX) == 0 && fstat(file.fd(), &opened) == 0 &&
+        (lstat(path.c_str(), &named) != 0 || !SameFile(opened, named)))
+        return std::make_error_code(std::errc::file_exists);
+    return file;
+}
+
+Expected<std::size_t> ReadAt(const FileHandle& file, std::uint64_t offset, std::span<std::uint8_t> bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        errno = 0;
+        const ssize_t n = pread(file.fd(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return LastFileError();
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+std::error_code WriteAt(const FileHandle& file, std::uint64_t offset, std::span<const std::uint8_t> bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        errno = 0;
+        const ssize_t n =
+            pwrite(file.fd(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return LastFileError();
+        done += static_cast<std::size_t>(n);
+    }
     return {};
 }
 
-std::error_code MoveIntoPlace(const fs::path& from, const fs::path& to)
+std::error_code Resize(const FileHandle& file, std::uint64_t size)
 {
+    errno = 0;
+    return ftruncate(file.fd(), static_cast<off_t>(size)) == 0 ? std::error_code() : LastFileError();
+}
+
+std::error_code SyncFile(const FileHandle& file)
+{
+    errno = 0;
+    return fsync(file.fd()) == 0 ? std::error_code() : LastFileError();
+}
+
+std::error_code KeepOwnerAndMode(const FileHandle& file, const FileFacts& facts)
+{
+    // Only root may give a file to another user; an owner may still pass it to a group of theirs.
+    if (fchown(file.fd(), facts.owner, facts.group) != 0) {
+        // Where neither is allowed the file stays the saver's, as any new file would be.
+        const int groupOnly = fchown(file.fd(), static_cast<uid_t>(-1), facts.group);
+        static_cast<void>(groupOnly);
+    }
+    // After the owner: a change of owner may clear mode bits.
+    errno = 0;
+    return fchmod(file.fd(), static_cast<mode_t>(facts.perms)) == 0 ? std::error_code() : LastFileError();
+}
+
+std::error_code MoveIntoPlace(FileHandle temp, const fs::path& from, const fs::path& to)
+{
+    // The temporary file stays held until it has its new name: no clean-up takes it before.
     std::error_code error;
     fs::rename(from, to, error);
+    temp = FileHandle();
     if (error)
         return error;
     // The new name is on disk only once the folder is synced too. The file is in place by then,
     // so a folder that cannot be synced does not make the replace a failure.
     const fs::path folder = to.has_parent_path() ? to.parent_path() : fs::path(".");
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
+    const FileHandle dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir)
+        fsync(dir.fd());
     return {};
+}
+
+void RemoveIfUnheld(const fs::path& path)
+{
+    const FileHandle file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+    struct stat opened {
+    }, named{};
+    if (!file || fstat(file.fd(), &opened) != 0 || !S_ISREG(opened.st_mode) || flock(file.fd(), LOCK_EX | LOCK_NB) != 0)
+        return;
+    // The name must still be the file locked: a save may have made a new one under it meanwhile.
+    if (lstat(path.c_str(), &named) == 0 && SameFile(opened, named))
+        unlink(path.c_str());
 }
 
 }  // namespace tesslar

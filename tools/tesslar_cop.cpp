@@ -1,6 +1,7 @@
 // tesslar-cop: shows or rewrites a cop file from scripts, exactly as the editor reads and saves it.
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -67,11 +68,8 @@ int Resave(const LoadedTrack& loaded, const std::string& file)
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Run(const std::vector<std::string>& args)
 {
-    const std::vector<std::string> args = Utf8Arguments(argc, argv);
     if (args.size() == 2 && args[1] == "--help") {
         Print(stdout, Usage);
         return 0;
@@ -93,4 +91,20 @@ int main(int argc, char** argv)
         return 1;
     }
     return command == "show" ? Show(*loaded) : Resave(*loaded, file);
+}
+
+}  // namespace
+
+// Scripts get a message and status 1 for any failure; an abort would leave them a core dump.
+int main(int argc, char** argv)
+{
+    try {
+        return Run(Utf8Arguments(argc, argv));
+    } catch (const std::exception& error) {
+        // Nothing here allocates: the failure may be that memory ran out.
+        std::fprintf(stderr, "tesslar-cop: %s\n", error.what());
+    } catch (...) {
+        std::fputs("tesslar-cop: unknown failure\n", stderr);
+    }
+    return 1;
 }

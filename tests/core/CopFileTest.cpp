@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Folders, CopFileInGame,
 TEST_F(CopFile, ASaveRemovesWhatAKilledSaveLeftAndNothingElse)
 {
     WriteBytes(CanyonFile(), original);
-    const std::vector<std::string> leftovers = {".canyon.cop.004217.tmp", ".canyon.cop.42.tmp"};
+    // The short form, for paths too long for the other, may be any cop file's of the folder.
+    const std::vector<std::string> leftovers = {".canyon.cop.004217.tmp", ".canyon.cop.42.tmp", ".004217"};
     const std::vector<std::string> others = {
         ".alps.cop.004217.tmp",     // another track's
         ".canyon.cop.0042170.tmp",  // seven digits
@@ -113,6 +114,8 @@ TEST_F(CopFile, ASaveRemovesWhatAKilledSaveLeftAndNothingElse)
         ".canyon.cop..tmp",         // no number
         "canyon.cop.004217.tmp",    // not hidden
         ".canyon.cop.004217.tmp~",  // another program's backup of one
+        ".04217",                   // short of a digit
+        ".0042170",                 // one too many
     };
     for (const auto& name : leftovers)
         WriteBytes(CopsFolder() / name, original);
@@ -187,6 +190,30 @@ TEST_F(CopFile, AReplacedFileKeepsItsModeAndItsLink)
 #endif
 
 #ifdef __linux__
+
+TEST_F(CopFile, APathWithoutRoomForTheUsualTemporaryNameIsSavedThroughTheShortOne)
+{
+    // 4,089 characters: the file's path fits the system's limit, ".canyon.cop.NNNNNN.tmp" beside it not.
+    const std::size_t length = 4089;
+    fs::path folder = dir.path();
+    while (folder.native().size() + 1 + std::string("canyon.cop").size() < length) {
+        const std::size_t room = length - folder.native().size() - std::string("/canyon.cop").size();
+        folder /= std::string(room > 201 ? 100 : room - 1, 'd');
+    }
+    const fs::path file = folder / "canyon.cop";
+    ASSERT_EQ(file.native().size(), length);
+    WriteBytes(file, original);
+    WriteBytes(folder / ".123456", original);  // what a killed save of this kind left
+
+    TrackState state = Canyon();
+    state.path = file.native();
+    auto loaded = ReadTrackFile(state);
+    ASSERT_TRUE(loaded);
+    RemoveCop(loaded->state, 6);
+    EXPECT_FALSE(WriteTrackFile(loaded->state));
+    EXPECT_EQ(ReadBytes(file), CopBytes(1, {{1200, CopKindTable[5]}}));
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"canyon.cop"});
+}
 
 TEST(CopFileRead, AReadThatFailsEndsTheFileAndIsNoMissingFile)
 {

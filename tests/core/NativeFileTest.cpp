@@ -1,8 +1,6 @@
-#include <cerrno>
-#include <cstdio>
-
 #include <gtest/gtest.h>
 
+#include "FileBytes.h"
 #include "NativeFile.h"
 #include "TempDir.h"
 
@@ -16,7 +14,7 @@ TEST(NativeFile, UnicodeTextAndPathsConvertAsTheStandardDecodesUtf8)
     EXPECT_EQ(PathFromUtf8(text).native(), fs::path(utf8).native());
     EXPECT_EQ(Utf8FromPath(fs::path(utf8)), text);
     // Bytes that are no UTF-8 name no file, and stop nothing.
-    EXPECT_EQ(OpenFile(PathFromUtf8("\xff\xfe.cop"), "rb"), nullptr);
+    EXPECT_FALSE(OpenRegularFile(PathFromUtf8("\xff\xfe.cop"), FileAccess::Read));
 }
 
 TEST(NativeFile, ANewFileIsCreatedOnlyWhereNoneIsThere)
@@ -25,17 +23,31 @@ TEST(NativeFile, ANewFileIsCreatedOnlyWhereNoneIsThere)
     // Opening with truncation first and checking after would already have lost these bytes.
     const fs::path existing = dir.path() / ".canyon.cop.004217.tmp";
     WriteBytes(existing, {1, 2, 3});
-    errno = 0;
-    EXPECT_EQ(CreateNewFile(existing), nullptr);
-    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(CreateNewFile(existing).error(), std::errc::file_exists);
     EXPECT_EQ(ReadBytes(existing), (std::vector<std::uint8_t>{1, 2, 3}));
 
     const fs::path fresh = dir.path() / PathFromUtf8("Гонки.tmp");
-    std::FILE* file = CreateNewFile(fresh);
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(std::fwrite("cop", 1, 3, file), 3u);
-    EXPECT_FALSE(SyncFile(file));
-    std::fclose(file);
-    EXPECT_EQ(ReadBytes(fresh), (std::vector<std::uint8_t>{'c', 'o', 'p'}));
+    auto file = CreateNewFile(fresh);
+    ASSERT_TRUE(file);
+    const std::vector<std::uint8_t> cop = {'c', 'o', 'p'};
+    EXPECT_FALSE(WriteAt(*file, 0, cop));
+    EXPECT_FALSE(SyncFile(*file));
+    EXPECT_EQ(ReadBytes(fresh), cop);
     EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{".canyon.cop.004217.tmp", "Гонки.tmp"}));
+}
+
+TEST(NativeFile, AHeldFileOutlivesEveryCleanUpAndALeftoverDoesNot)
+{
+    TempDir dir;
+    const fs::path held = dir.path() / "held.tmp";
+    const fs::path left = dir.path() / "left.tmp";
+    auto file = CreateNewFile(held);
+    ASSERT_TRUE(file);
+    WriteBytes(left, {1});
+    RemoveIfUnheld(held);
+    RemoveIfUnheld(left);
+    EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"held.tmp"});
+    *file = FileHandle();
+    RemoveIfUnheld(held);
+    EXPECT_TRUE(FolderNames(dir.path()).empty());
 }

@@ -1,5 +1,6 @@
 // The settings file under real faults: a folder or file that cannot be written, a full disk,
-// and files that are garbage or hold a huge value. Nothing may crash, and the user is told.
+// files that are garbage or hold a huge value, and things that are no file at all. Nothing may
+// crash or hang, and the user is told.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "GameFolder.h"
 #include "IniSettingsStore.h"
 #include "Messages.h"
+#include "SpecialFiles.h"
 #include "TrackCommands.h"
 #include "TrackState.h"
 
@@ -175,13 +177,57 @@ TEST_F(SettingsFaultTest, GarbageAroundTheEntryStillGivesIt)
 
 TEST_F(SettingsFaultTest, HugeValueIsGivenWhole)
 {
+    // As large as a settings file may be; a larger one is refused unread (SpecialFiles).
     std::string huge = "/games";
-    while (huge.size() < 16 * 1024 * 1024)
+    while (huge.size() < MaxFileSize - 1024)
         huge += "/racer-" + std::to_string(huge.size());
     WriteIni("[DirGame]\nDirName=" + huge + "\n");
     gameDir.LoadGameDir();
     EXPECT_EQ(gameDir.GameDir.size(), huge.size());
     EXPECT_TRUE(gameDir.GameDir == huge);
+}
+
+class SettingsOnSpecialFile : public SettingsFaultTest, public ::testing::WithParamInterface<SpecialFile> {};
+
+TEST_P(SettingsOnSpecialFile, ReadsAsNoValueAndRefusesAWriteWithItsReason)
+{
+    GetParam().make(ini);
+    const auto type = fs::symlink_status(ini).type();
+    EXPECT_EQ(settings.ReadDirName(), "");
+    try {
+        settings.WriteDirName("/games/racer");
+        ADD_FAILURE() << "the write went through";
+    } catch (const CommandError& error) {
+        EXPECT_STREQ(error.what(), "Unable to write to tesslar.ini");
+        EXPECT_EQ(error.details(), ini.string() + ": " + GetParam().reason().message());
+    }
+    EXPECT_EQ(fs::symlink_status(ini).type(), type);
+    EXPECT_EQ(FolderNames(config), std::vector<std::string>{"tesslar.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, SettingsOnSpecialFile, ::testing::ValuesIn(SpecialFiles), CaseName{});
+
+// The XDG rules: a relative XDG_CONFIG_HOME is ignored, never taken from the working folder.
+TEST_F(SettingsFaultTest, RelativeConfigHomeIsIgnored)
+{
+    const fs::path home = folder.root / "home";
+    const fs::path work = folder.root / "work";
+    fs::create_directories(work);
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const fs::path oldWork = fs::current_path();
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", "relative-config", 1);
+    fs::current_path(work);
+
+    const std::string file = IniSettingsStore::FilePath().toStdString();
+    settings.WriteDirName("/games/racer");
+    const std::vector<std::string> workNames = FolderNames(work);
+
+    fs::current_path(oldWork);
+    setenv("HOME", oldHome.c_str(), 1);
+    EXPECT_EQ(file, (home / ".config" / "tesslar.ini").string());
+    EXPECT_TRUE(fs::is_regular_file(home / ".config" / "tesslar.ini"));
+    EXPECT_TRUE(workNames.empty());
 }
 
 }  // namespace

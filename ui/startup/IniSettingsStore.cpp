@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <system_error>
 
+#include "FileError.h"
 #include "Messages.h"
+#include "NativeFile.h"
 #include "UiTexts.h"
 
 namespace tesslar {
@@ -18,15 +20,38 @@ namespace {
 
 const QString DirNameKey = QStringLiteral("DirGame/DirName");
 
+// The XDG rules have a relative XDG_CONFIG_HOME ignored; Qt would take it from the working folder.
+QString ConfigFolder()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    const QString given = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!given.isEmpty() && QDir::isRelativePath(given))
+        return QDir::homePath() + QStringLiteral("/.config");
+#endif
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+// QSettings may have the file only when it is missing or a regular file of a sane size: a pipe
+// would hold its open for ever, a huge file fill the memory.
+std::error_code Refusal(const QString& path)
+{
+    const auto facts = RegularFileFacts(PathFromUtf8(path.toStdString()));
+    if (!facts)
+        return facts.error() == std::errc::no_such_file_or_directory ? std::error_code() : facts.error();
+    return facts->size > MaxFileSize ? make_error_code(FileError::TooLarge) : std::error_code();
+}
+
 }  // namespace
 
 QString IniSettingsStore::FilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tesslar.ini");
+    return ConfigFolder() + QStringLiteral("/tesslar.ini");
 }
 
 std::string IniSettingsStore::ReadDirName()
 {
+    if (Refusal(FilePath()))
+        return {};
     const QSettings settings(FilePath(), QSettings::IniFormat);
     const QVariant value = settings.value(DirNameKey);
     // A hand-written value with an unquoted comma comes back as a list.
@@ -57,6 +82,8 @@ void IniSettingsStore::WriteDirName(const std::string& dir)
 {
     const QString path = FilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
+    if (const std::error_code refused = Refusal(path))
+        throw CommandError(uitexts::SettingsNotWritten, FailureDetails(path.toStdString(), refused.message()));
     QSettings settings(path, QSettings::IniFormat);
     errno = 0;
     if (settings.isWritable()) {

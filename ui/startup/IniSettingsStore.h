@@ -6,7 +6,9 @@
 
 namespace tesslar {
 
-// "tesslar.ini" in the user's configuration folder, section DirGame, key DirName.
+// "tesslar.ini" in the user's configuration folder, section DirGame, key DirName. Only a regular
+// file of at most MaxFileSize bytes is read or written: anything else reads as no value, and a
+// write to it fails with the reason.
 class IniSettingsStore : public SettingsStore {
 public:
     std::string ReadDirName() override;
