@@ -354,10 +354,11 @@ private Q_SLOTS:
         TFormSetDir dialog;
         showAndWait(&dialog);
         dialog.OpenFolder(folders.path(QStringLiteral("Pair")));
-        highlight(&dialog, gone, false);
-        QVERIFY(QDir(gone).removeRecursively());
         QTreeView* list = folderList(&dialog);
         const auto* model = static_cast<QFileSystemModel*>(list->model());
+        QTRY_COMPARE(model->rowCount(model->index(folders.path(QStringLiteral("Pair")))), 2);
+        highlight(&dialog, gone, false);
+        QVERIFY(QDir(gone).removeRecursively());
         QTRY_COMPARE(model->filePath(list->currentIndex()), folders.path(QStringLiteral("Pair/Racer")));
         QCOMPARE(hint(&dialog), NoCops());
         click(&dialog, "Button1");
