@@ -29,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int Kills = 200;
 
-// What "tesslar-cop resave" makes of a file: its records placed and written back.
+// What "tesslar-cop resave --force" makes of a file: its records placed and written back.
 std::vector<std::uint8_t> Resaved(const std::vector<std::uint8_t>& file)
 {
     return EncodeRecords(PlaceRecords(file, NewTrack(TrackCatalogue[0], "alps.cop")).state);
@@ -42,7 +42,7 @@ pid_t StartResaveLoop(const fs::path& file)
     const pid_t pid = fork();
     if (pid == 0) {
         setpgid(0, 0);
-        execl("/bin/sh", "sh", "-c", "while \"$0\" resave 0 \"$1\"; do :; done", COP_TOOL, file.c_str(),
+        execl("/bin/sh", "sh", "-c", "while \"$0\" resave --force 0 \"$1\"; do :; done", COP_TOOL, file.c_str(),
               static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -53,7 +53,7 @@ pid_t StartResaveLoop(const fs::path& file)
 std::chrono::microseconds OneResave(const fs::path& file)
 {
     const auto start = Clock::now();
-    const std::string command = std::string(COP_TOOL) + " resave 0 '" + file.string() + "'";
+    const std::string command = std::string(COP_TOOL) + " resave --force 0 '" + file.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
     return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
 }
