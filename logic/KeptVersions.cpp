@@ -1,7 +1,6 @@
 #include "KeptVersions.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iomanip>
 #include <sstream>
 
@@ -66,15 +65,11 @@ Copies CopiesIn(const fs::path& folder, std::string_view prefix)
     return copies;
 }
 
-std::optional<std::vector<std::uint8_t>> Bytes(const fs::path& path)
+// A copy is a new file in a folder of ours, so it is never written in place: the whole of it
+// counts as what a reader looks at.
+std::error_code WriteCopy(const fs::path& path, std::span<const std::uint8_t> bytes)
 {
-    std::FILE* file = OpenFile(path, "rb");
-    if (!file)
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    const bool whole = ReadToEnd(file, bytes);
-    std::fclose(file);
-    return whole ? std::optional(std::move(bytes)) : std::nullopt;
+    return SafeWriteFile(path, bytes, bytes.size());
 }
 
 std::vector<std::uint8_t> Text(const std::string& text)
@@ -108,7 +103,7 @@ std::error_code FolderVersionStore::Keep(const std::string& copPath, std::span<c
     if (error)
         return error;
     if (!fs::exists(folder / "path.txt", error)) {
-        if ((error = SafeWriteFile(folder / "path.txt", Text(copPath + '\n'))))
+        if ((error = WriteCopy(folder / "path.txt", Text(copPath + '\n'))))
             return error;
     }
     auto versions = CopiesIn(folder, {});
@@ -117,14 +112,16 @@ std::error_code FolderVersionStore::Keep(const std::string& copPath, std::span<c
         time = versions.front().first + std::chrono::milliseconds(1);
     const std::string stamp = Stamp(time) + std::string(Suffix);
     if (CopiesIn(folder, OriginalPrefix).empty()) {
-        if ((error = SafeWriteFile(folder / PathFromUtf8(std::string(OriginalPrefix) + stamp), bytes)))
+        if ((error = WriteCopy(folder / PathFromUtf8(std::string(OriginalPrefix) + stamp), bytes)))
             return error;
     }
     // A save that changed nothing replaces what the newest copy already holds.
-    const auto newest = versions.empty() ? std::nullopt : Bytes(versions.front().second);
-    if (newest && std::equal(newest->begin(), newest->end(), bytes.begin(), bytes.end()))
-        return {};
-    if ((error = SafeWriteFile(folder / PathFromUtf8(stamp), bytes)))
+    if (!versions.empty()) {
+        const Expected<std::vector<std::uint8_t>> newest = ReadFileBytes(versions.front().second);
+        if (newest && std::equal(newest->begin(), newest->end(), bytes.begin(), bytes.end()))
+            return {};
+    }
+    if ((error = WriteCopy(folder / PathFromUtf8(stamp), bytes)))
         return error;
     versions = CopiesIn(folder, {});
     for (std::size_t i = VersionsKept; i < versions.size(); ++i)

@@ -7,6 +7,7 @@
 #include "CopFile.h"
 #include "CopRecords.h"
 #include "NativeFile.h"
+#include "PathMatch.h"
 #include "TrackCatalogue.h"
 #include "TrackState.h"
 
@@ -30,35 +31,79 @@ TrackState DemoTrack(const std::string& gameDir, std::size_t trackIndex)
     return state;
 }
 
+std::string Usage()
+{
+    return "Usage: tesslar-demo [--force] FOLDER\n"
+           "       tesslar-demo --help\n"
+           "Writes FOLDER/gamedata/track/cops/ with a cop file for every track but " +
+           std::string(TrackWithoutFile) +
+           ".\n"
+           "A FOLDER that holds a gamedata folder already is left as it is, unless --force is given.\n";
+}
+
+int WrongArguments(const std::string& what)
+{
+    Print(stderr, "tesslar-demo: " + what + '\n' + Usage());
+    return 2;
+}
+
+// Every track's cop file but one, written into the cops folder that is there, whatever its
+// capitals, as the editor would. False after saying what failed.
+bool WriteDemoFolder(const std::string& gameDir)
+{
+    std::error_code ec;
+    if (!FolderExists(CopsFolderPath(gameDir)))
+        std::filesystem::create_directories(PathFromUtf8(CopsFolderPath(gameDir)), ec);
+    if (ec) {
+        Print(stderr, "tesslar-demo: cannot create " + CopsFolderPath(gameDir) + ": " + ec.message() + '\n');
+        return false;
+    }
+    for (std::size_t i = 0; i < TrackCount; ++i) {
+        const TrackState state = DemoTrack(gameDir, i);
+        if (TrackCatalogue[i].fileName == TrackWithoutFile) {
+            if (const auto found = FindPathIgnoringCase(PathFromUtf8(state.path)))
+                std::filesystem::remove(*found, ec);
+            continue;
+        }
+        if (const std::error_code error = WriteTrackFile(state)) {
+            Print(stderr, "tesslar-demo: cannot write " + state.path + ": " + error.message() + '\n');
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     const std::vector<std::string> args = Utf8Arguments(argc, argv);
-    if (args.size() != 2) {
-        Print(stderr,
-              "Usage: tesslar-demo FOLDER\nWrites FOLDER/gamedata/track/cops/ with a cop file for every track but " +
-                  std::string(TrackWithoutFile) + ".\n");
-        return 2;
+    if (args.size() == 2 && args[1] == "--help") {
+        Print(stdout, Usage());
+        return 0;
     }
-    std::error_code ec;
-    const std::string gameDir = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(args[1])));
-    std::filesystem::create_directories(PathFromUtf8(CopsFolderPath(gameDir)), ec);
-    if (ec) {
-        Print(stderr, "tesslar-demo: cannot create " + CopsFolderPath(gameDir) + ": " + ec.message() + '\n');
+    bool force = false;
+    std::vector<std::string> folders;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--force")
+            force = true;
+        else if (args[i].size() > 1 && args[i].starts_with('-'))
+            return WrongArguments("unknown option " + args[i]);
+        else
+            folders.push_back(args[i]);
+    }
+    if (folders.size() != 1)
+        return WrongArguments(folders.empty() ? "no FOLDER given" : "unexpected argument " + folders[1]);
+    const std::string gameDir = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(folders[0])));
+    // A game folder copied from Windows may spell it "GameData".
+    if (FolderExists(Utf8FromPath(PathFromUtf8(gameDir) / "gamedata")) && !force) {
+        Print(stderr, "tesslar-demo: " + gameDir +
+                          " already holds a gamedata folder; nothing was written (--force writes the demo's cop files "
+                          "over its own)\n");
         return 1;
     }
-    for (std::size_t i = 0; i < TrackCount; ++i) {
-        const TrackState state = DemoTrack(gameDir, i);
-        if (TrackCatalogue[i].fileName == TrackWithoutFile) {
-            std::filesystem::remove(PathFromUtf8(state.path), ec);
-            continue;
-        }
-        if (const std::error_code error = WriteTrackFile(state)) {
-            Print(stderr, "tesslar-demo: cannot write " + state.path + ": " + error.message() + '\n');
-            return 1;
-        }
-    }
+    if (!WriteDemoFolder(gameDir))
+        return 1;
     Print(stdout, gameDir + '\n');
     return 0;
 }

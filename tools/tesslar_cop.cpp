@@ -1,14 +1,17 @@
 // tesslar-cop: shows or rewrites a cop file from scripts, exactly as the editor reads and saves it.
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Console.h"
 #include "CopFile.h"
+#include "FileDamage.h"
 #include "TrackCatalogue.h"
 #include "TrackInfo.h"
 
@@ -18,12 +21,21 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: tesslar-cop show TRACK FILE\n"
-    "       tesslar-cop resave TRACK FILE\n"
+    "       tesslar-cop resave [--force] TRACK FILE\n"
     "       tesslar-cop --help | --version\n"
     "TRACK is the track's number in the editor's list, 0 to 14.\n"
     "show    prints the track's information lines, one line per slot (index position kind)\n"
-    "        and how many records a save would drop.\n"
-    "resave  writes FILE back exactly as the editor's Save does.\n";
+    "        and how many records a save would drop; what a save would not write back is\n"
+    "        told on standard error, one line per point.\n"
+    "resave  writes FILE back exactly as the editor's Save does. A file that holds anything\n"
+    "        the save would not write back is left as it is, unless --force is given.\n";
+
+struct Request {
+    std::string command;  // show or resave
+    std::size_t track = 0;
+    std::string file;
+    bool force = false;
+};
 
 std::optional<std::size_t> ParseTrack(const std::string& text)
 {
@@ -33,6 +45,61 @@ std::optional<std::size_t> ParseTrack(const std::string& text)
     if (ec != std::errc{} || ptr != end || ptr == text.data() || index >= TrackCount)
         return std::nullopt;
     return index;
+}
+
+// An option, as opposed to a track number such as -1, which is wrong in its own way.
+bool IsOption(const std::string& arg)
+{
+    return arg.size() > 1 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1]));
+}
+
+// The request the arguments make, or what is wrong with them.
+std::variant<Request, std::string> ParseArguments(const std::vector<std::string>& args)
+{
+    if (args.size() < 2)
+        return std::string("no command");
+    if ((args[1] == "--help" || args[1] == "--version") && args.size() > 2)
+        return "unexpected argument " + args[2];
+    if (IsOption(args[1]))
+        return "unknown option " + args[1];
+    Request request;
+    request.command = args[1];
+    if (request.command != "show" && request.command != "resave")
+        return "unknown command " + request.command;
+    std::vector<std::string> operands;
+    for (auto arg = args.begin() + 2; arg != args.end(); ++arg) {
+        if (*arg == "--force" && request.command == "resave")
+            request.force = true;
+        else if (IsOption(*arg))
+            return "unknown option " + *arg + " for " + request.command;
+        else
+            operands.push_back(*arg);
+    }
+    if (operands.size() < 2)
+        return request.command + " needs TRACK and FILE";
+    if (operands.size() > 2)
+        return "unexpected argument " + operands[2];
+    const auto track = ParseTrack(operands[0]);
+    if (!track)
+        return "track " + operands[0] + " is not 0 to " + std::to_string(TrackCount - 1);
+    request.track = *track;
+    request.file = operands[1];
+    return request;
+}
+
+// One line per point, each with its figure; scripts read them.
+std::string DamageLines(const FileDamage& damage)
+{
+    std::ostringstream out;
+    if (damage.dropped > 0)
+        out << "records a save drops: " << damage.dropped << '\n';
+    if (damage.strayBytes > 0)
+        out << "bytes after the last whole record: " << damage.strayBytes << '\n';
+    if (damage.headerCount)
+        out << "header count: " << *damage.headerCount << ", records in the file: " << damage.records << '\n';
+    if (damage.unknownKinds > 0)
+        out << "records of no known kind: " << damage.unknownKinds << '\n';
+    return out.str();
 }
 
 // Scripts read a kind as its row in the kind table, 6 for no cop or an unknown one.
@@ -52,13 +119,20 @@ int Show(const LoadedTrack& loaded)
             << '\n';
     out << "Records not kept by Save: " << loaded.report.dropped << '\n';
     Print(stdout, out.str());
+    Print(stderr, DamageLines(InspectFile(loaded.bytes, loaded)));
     return 0;
 }
 
-int Resave(const LoadedTrack& loaded, const std::string& file)
+int Resave(const LoadedTrack& loaded, const std::string& file, bool force)
 {
     if (IsReadOnlyTrack(loaded.state.name)) {
         Print(stderr, "tesslar-cop: " + loaded.state.name + " is read-only; nothing was written\n");
+        return 1;
+    }
+    if (const FileDamage damage = InspectFile(loaded.bytes, loaded); damage.Any() && !force) {
+        Print(stderr, "tesslar-cop: " + file +
+                          " holds what a save would not write back; nothing was written (--force writes it anyway)\n" +
+                          DamageLines(damage));
         return 1;
     }
     if (const std::error_code error = WriteTrackFile(loaded.state)) {
@@ -78,19 +152,19 @@ int Run(const std::vector<std::string>& args)
         Print(stdout, std::string("tesslar-cop ") + TESSLAR_VERSION + '\n');
         return 0;
     }
-    const std::string command = args.size() == 4 ? args[1] : "";
-    const auto track = args.size() == 4 ? ParseTrack(args[2]) : std::nullopt;
-    if ((command != "show" && command != "resave") || !track) {
-        Print(stderr, Usage);
+    const auto parsed = ParseArguments(args);
+    if (const auto* wrong = std::get_if<std::string>(&parsed)) {
+        Print(stderr, "tesslar-cop: " + *wrong + '\n' + Usage);
         return 2;
     }
-    const std::string& file = args[3];
-    const auto loaded = ReadTrackFile(NewTrack(TrackCatalogue[*track], file));
+    const Request& request = std::get<Request>(parsed);
+    const std::string& file = request.file;
+    const auto loaded = ReadTrackFile(NewTrack(TrackCatalogue[request.track], file));
     if (!loaded) {
         Print(stderr, "tesslar-cop: cannot open " + file + ": " + loaded.error().message() + '\n');
         return 1;
     }
-    return command == "show" ? Show(*loaded) : Resave(*loaded, file);
+    return request.command == "show" ? Show(*loaded) : Resave(*loaded, file, request.force);
 }
 
 }  // namespace

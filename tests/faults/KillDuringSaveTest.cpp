@@ -49,7 +49,7 @@ std::chrono::microseconds OneResave(const fs::path& file, bool unprivileged)
 {
     const auto start = Clock::now();
     int status = 0;
-    waitpid(StartTool("\"$0\" resave 0 \"$1\"", file, unprivileged), &status, 0);
+    waitpid(StartTool("\"$0\" resave --force 0 \"$1\"", file, unprivileged), &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
 }
@@ -76,7 +76,7 @@ Tally KillResaves(const fs::path& file, const std::vector<std::uint8_t>& old, bo
     Tally tally;
     for (int kill = 0; kill < Kills; ++kill) {
         WriteBytes(file, old);
-        const pid_t pid = StartTool("while \"$0\" resave 0 \"$1\"; do :; done", file, unprivileged);
+        const pid_t pid = StartTool("while \"$0\" resave --force 0 \"$1\"; do :; done", file, unprivileged);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(-pid, SIGKILL);
         int status = 0;

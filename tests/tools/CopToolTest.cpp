@@ -1,82 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
-
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
 
 #include "CopBytes.h"
 #include "NativeFile.h"
 #include "TempDir.h"
+#include "ToolRun.h"
 
 using tesslar::PathFromUtf8;
 using tesslar::Utf8FromPath;
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
-
-#ifdef _WIN32
-
-// No Windows name holds a quote.
-std::string Quoted(const std::string& arg)
-{
-    return "\"" + arg + "\"";
-}
-
-#else
-
-std::string Quoted(const std::string& arg)
-{
-    std::string quoted = "'";
-    for (const char c : arg)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-#endif
-
-ToolRun RunCommand(const std::string& command)
-{
-#ifdef _WIN32
-    // cmd.exe runs the line; the outer quotes keep it from taking the first and last quote as its
-    // own. Wide, so that no letter of a path is lost to the ANSI code page.
-    std::FILE* pipe = _wpopen(PathFromUtf8("\"" + command + "\"").c_str(), L"rb");
-#else
-    std::FILE* pipe = popen(command.c_str(), "r");
-#endif
-    ToolRun run{-1, {}};
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.out.append(buffer, n);
-#ifdef _WIN32
-    run.status = _pclose(pipe);
-#else
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
-    return run;
-}
-
-// Runs the tool with the given arguments; standard error goes to err.txt in dir.
 ToolRun Tool(const TempDir& dir, const std::vector<std::string>& args)
 {
-    std::string command = Quoted(COP_TOOL);
-    for (const std::string& arg : args)
-        command += " " + Quoted(arg);
-    return RunCommand(command + " 2>" + Quoted(Utf8FromPath(dir.path() / "err.txt")));
-}
-
-std::string Err(const TempDir& dir)
-{
-    const auto bytes = ReadBytes(dir.path() / "err.txt");
-    return {bytes.begin(), bytes.end()};
+    return RunTool(COP_TOOL, dir, args);
 }
 
 }  // namespace
@@ -97,6 +36,39 @@ TEST(CopTool, ShowPrintsTheTrackAsTheEditorLoadsIt)
               "0 100 6\n"
               "1 215 2\n"
               "Records not kept by Save: 1\n");
+    EXPECT_EQ(Err(dir), "records a save drops: 1\nheader count: 0, records in the file: 2\n");
+}
+
+// What a save would not write back is told on standard error, point by point; a sound file
+// leaves it empty. (Standard output is as it always was: see the test above.)
+TEST(CopTool, ShowTellsTheDamageOnStandardError)
+{
+    TempDir dir;
+    const auto file = dir.path() / "skidpad.cop";
+    const auto sound = CopBytes(1, {{215, tesslar::CopKindTable[2]}});
+    auto strayBytes = sound;
+    strayBytes.insert(strayBytes.end(), 7, 0xAB);
+    tesslar::KindCode foreign{};
+    foreign.fill(0x5A);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"sound", sound, ""},
+        {"stray bytes", strayBytes, "bytes after the last whole record: 7\n"},
+        {"unknown kind", CopBytes(1, {{215, foreign}}), "records of no known kind: 1\n"},
+        {"all at once", CopBytes(5, {{130, foreign}, {420, tesslar::CopKindTable[0]}}),
+         "records a save drops: 1\nheader count: 5, records in the file: 2\nrecords of no known kind: 1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(file, c.bytes);
+        const ToolRun run = Tool(dir, {"show", "3", Utf8FromPath(file)});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(Err(dir), c.err);
+    }
 }
 
 TEST(CopTool, ResaveWritesWhatSaveWrites)
@@ -104,7 +76,7 @@ TEST(CopTool, ResaveWritesWhatSaveWrites)
     TempDir dir;
     const auto file = dir.path() / "alps.cop";
     const std::string path = Utf8FromPath(file);
-    WriteBytes(file, CopBytes(9, {{720, tesslar::CopKindTable[4], 0}, {130, tesslar::CopKindTable[1]}}));
+    WriteBytes(file, CopBytes(2, {{720, tesslar::CopKindTable[4], 0}, {130, tesslar::CopKindTable[1]}}));
     EXPECT_EQ(Tool(dir, {"resave", "0", path}).status, 0);
     EXPECT_EQ(ReadBytes(file), CopBytes(2, {{130, tesslar::CopKindTable[1]}, {720, tesslar::CopKindTable[4]}}));
 
@@ -119,24 +91,52 @@ TEST(CopTool, ResaveWritesWhatSaveWrites)
     EXPECT_EQ(ReadBytes(file), before);
 }
 
-TEST(CopTool, BadArgumentsAndMissingFiles)
+// Given the wrong track, a save would drop most of a file: resave leaves it whole unless forced.
+TEST(CopTool, ResaveRefusesWhatItWouldNotWriteBackUnlessForced)
+{
+    TempDir dir;
+    const auto file = dir.path() / "alps.cop";
+    const std::string path = Utf8FromPath(file);
+    std::vector<RecordSpec> alps;
+    for (std::int32_t position = 100; position <= 900; position += 100)
+        alps.push_back({position, tesslar::CopKindTable[1]});
+    const auto bytes = CopBytes(9, alps);
+    WriteBytes(file, bytes);
+
+    EXPECT_EQ(Tool(dir, {"resave", "3", path}).status, 1);  // SkidPad: two slots
+    EXPECT_EQ(Err(dir), "tesslar-cop: " + path +
+                            " holds what a save would not write back; nothing was written (--force writes it anyway)\n"
+                            "records a save drops: 7\n");
+    EXPECT_EQ(ReadBytes(file), bytes);
+
+    EXPECT_EQ(Tool(dir, {"resave", "--force", "3", path}).status, 0);
+    EXPECT_EQ(Err(dir), "");
+    EXPECT_EQ(ReadBytes(file), CopBytes(2, {{100, tesslar::CopKindTable[1]}, {200, tesslar::CopKindTable[1]}}));
+}
+
+TEST(CopTool, BadArgumentsSayWhatIsWrongAndMissingFilesAreNamed)
 {
     TempDir dir;
     const auto missing = Utf8FromPath(dir.path() / "none.cop");
     struct Case {
         std::vector<std::string> args;
         int status;
+        std::string said;  // the first line of standard error
     };
     const Case cases[] = {
-        {{}, 2},
-        {{"show"}, 2},
-        {{"show", "15", missing}, 2},
-        {{"show", "-1", missing}, 2},
-        {{"show", "1x", missing}, 2},
-        {{"list", "1", missing}, 2},
-        {{"show", "1", missing, "extra"}, 2},
-        {{"show", "4", missing}, 1},
-        {{"resave", "4", missing}, 1},
+        {{}, 2, "no command"},
+        {{"show"}, 2, "show needs TRACK and FILE"},
+        {{"show", "15", missing}, 2, "track 15 is not 0 to 14"},
+        {{"show", "-1", missing}, 2, "track -1 is not 0 to 14"},
+        {{"resave", "1x", missing}, 2, "track 1x is not 0 to 14"},
+        {{"list", "1", missing}, 2, "unknown command list"},
+        {{"--frob"}, 2, "unknown option --frob"},
+        {{"resave", "--froce", "1", missing}, 2, "unknown option --froce for resave"},
+        {{"show", "--force", "1", missing}, 2, "unknown option --force for show"},
+        {{"show", "1", missing, "extra"}, 2, "unexpected argument extra"},
+        {{"--help", "extra"}, 2, "unexpected argument extra"},
+        {{"show", "4", missing}, 1, "cannot open " + missing + ": No such file or directory"},
+        {{"resave", "--force", "4", missing}, 1, "cannot open " + missing + ": No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -144,9 +144,8 @@ TEST(CopTool, BadArgumentsAndMissingFiles)
         EXPECT_EQ(run.status, c.status);
         EXPECT_TRUE(run.out.empty());
         const std::string err = Err(dir);
-        // A file that cannot be read is named, with the system's reason.
-        const std::string said = c.status == 2 ? "Usage:" : missing + ": No such file or directory";
-        EXPECT_NE(err.find(said), std::string::npos) << err;
+        // Usage errors go on with the usage.
+        EXPECT_EQ(err.rfind("tesslar-cop: " + c.said + (c.status == 2 ? "\nUsage: " : "\n"), 0), 0u) << err;
     }
     EXPECT_FALSE(std::filesystem::exists(PathFromUtf8(missing)));
     const ToolRun help = Tool(dir, {"--help"});

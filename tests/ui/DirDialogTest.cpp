@@ -32,6 +32,7 @@ namespace {
 
 using tesslar::uitexts::HoldsCops;
 using tesslar::uitexts::NoCops;
+using tesslar::uitexts::SetTakes;
 
 QTreeView* folderList(QWidget* dialog)
 {
@@ -76,6 +77,37 @@ void showAndWait(QWidget* dialog)
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
 }
+
+// Highlights a folder's row as the user would: a click, or Up from the opened folder's row.
+void highlight(QWidget* dialog, const QString& folder, bool byKey)
+{
+    QTreeView* list = folderList(dialog);
+    const QPersistentModelIndex row = static_cast<QFileSystemModel*>(list->model())->index(folder);
+    if (byKey) {
+        // Once the folders are listed and sorted.
+        QTRY_COMPARE(list->indexAbove(list->currentIndex()), QModelIndex(row));
+        QTest::keyClick(list, Qt::Key_Up);
+    } else {
+        // On the name, near its start: the column is as wide as the longest name beside it.
+        const auto onName = [&] { return list->visualRect(row).topLeft() + QPoint(24, 8); };
+        QTRY_VERIFY(list->viewport()->rect().contains(onName()));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onName());
+    }
+    QVERIFY(list->selectionModel()->isSelected(row));
+}
+
+// Folders below a fake home for Set to choose among.
+struct GameFolders {
+    GameFolders()
+    {
+        for (const char* below :
+             {"Games/Racer/gamedata/track/cops", "Games/Racer/docs", "Games/Copied/GameData/Track/COPS",
+              "Games/Plain/gamedata", "Games/cops", "Pair/Racer/gamedata/track/cops"})
+            home.mkpath(QLatin1String(below));
+    }
+    QString path(const QString& below) const { return home.path() + QLatin1Char('/') + below; }
+    FakeHome home;
+};
 
 // A Wine prefix below a fake home, the game installed in it.
 struct WineHome {
@@ -262,6 +294,75 @@ private Q_SLOTS:
         QCOMPARE(editor.statusText(), game.path());
         QCOMPARE(QSettings(IniSettingsStore::FilePath(), QSettings::IniFormat).value("DirGame/DirName").toString(),
                  game.path());
+    }
+
+    // Set takes the game folder the user evidently means, and the hint says which beforehand.
+    void setTakesTheGameFolderMeant_data()
+    {
+        QTest::addColumn<QString>("opened");  // below the fake home
+        QTest::addColumn<QString>("highlighted");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<QString>("hint");
+        const QString racer = QStringLiteral("Games/Racer");
+        const QString takesRacer = SetTakes(QStringLiteral("~/Games/Racer"));
+        QTest::newRow("a game folder clicked") << "Games" << racer << false << racer << takesRacer;
+        QTest::newRow("the game folder above, by key") << "Games/Racer/docs" << racer << true << racer << takesRacer;
+        QTest::newRow("the cops folder opened") << "Games/Racer/gamedata/track/cops"
+                                                << "" << false << racer << takesRacer;
+        QTest::newRow("GameData/Track opened")
+            << "Games/Copied/GameData/Track"
+            << "" << false << "Games/Copied" << SetTakes(QStringLiteral("~/Games/Copied"));
+        QTest::newRow("the cops folder opened, a folder without cops clicked")
+            << "Games/Racer/gamedata/track/cops"
+            << "Games/Plain" << false << racer << takesRacer;
+        QTest::newRow("the opened game folder before a clicked one")
+            << racer << "Games/Copied" << false << racer << HoldsCops();
+        QTest::newRow("no cops folder anywhere") << "Games"
+                                                 << "Games/Plain" << false << "Games" << NoCops();
+        QTest::newRow("a gamedata folder without cops") << "Games/Plain/gamedata"
+                                                        << "" << false << "Games/Plain/gamedata" << NoCops();
+        QTest::newRow("a cops folder off the way") << "Games/cops"
+                                                   << "" << false << "Games/cops" << NoCops();
+    }
+
+    void setTakesTheGameFolderMeant()
+    {
+        QFETCH(QString, opened);
+        QFETCH(QString, highlighted);
+        QFETCH(bool, byKey);
+        QFETCH(QString, taken);
+        QFETCH(QString, hint);
+        const GameFolders folders;
+        TFormSetDir dialog;
+        showAndWait(&dialog);
+        dialog.OpenFolder(folders.path(opened));
+        if (!highlighted.isEmpty())
+            highlight(&dialog, folders.path(highlighted), byKey);
+        QCOMPARE(::hint(&dialog), hint);
+        click(&dialog, "Button1");
+        QCOMPARE(dialog.SelectedDir, QDir::toNativeSeparators(folders.path(taken)));
+    }
+
+    // Qt moves the current row, and the selection, by itself when the folder under them vanishes,
+    // here onto the game folder beside it; only what the user highlights counts.
+    void aRowQtMadeCurrentIsNotTaken()
+    {
+        const GameFolders folders;
+        const QString gone = folders.path(QStringLiteral("Pair/Zed"));
+        QVERIFY(QDir().mkpath(gone));
+        TFormSetDir dialog;
+        showAndWait(&dialog);
+        dialog.OpenFolder(folders.path(QStringLiteral("Pair")));
+        QTreeView* list = folderList(&dialog);
+        const auto* model = static_cast<QFileSystemModel*>(list->model());
+        QTRY_COMPARE(model->rowCount(model->index(folders.path(QStringLiteral("Pair")))), 2);
+        highlight(&dialog, gone, false);
+        QVERIFY(QDir(gone).removeRecursively());
+        QTRY_COMPARE(model->filePath(list->currentIndex()), folders.path(QStringLiteral("Pair/Racer")));
+        QCOMPARE(hint(&dialog), NoCops());
+        click(&dialog, "Button1");
+        QCOMPARE(dialog.SelectedDir, QDir::toNativeSeparators(folders.path(QStringLiteral("Pair"))));
     }
 
     void hiddenFoldersAreListedAndOpenWithTheKeyboard()

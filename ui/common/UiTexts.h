@@ -29,7 +29,8 @@ inline constexpr const char* SettingsNotWritten = "Unable to write to tesslar.in
 inline QString SetTip()
 {
     return QCoreApplication::translate("UiTexts",
-                                       "Take the opened folder, whose path shows under the list, as the game folder");
+                                       "Take the opened folder, whose path shows under the list, as the game folder, "
+                                       "or the game folder that the line below names");
 }
 inline QString PathFieldTip()
 {
@@ -44,6 +45,11 @@ inline QString HoldsCops()
 inline QString NoCops()
 {
     return QCoreApplication::translate("UiTexts", "No gamedata/track/cops folder here.");
+}
+// The opened folder holds no cops folder, but the highlighted one or the one above does.
+inline QString SetTakes(const QString& gameFolder)
+{
+    return QCoreApplication::translate("UiTexts", "Set takes %1, which holds the game's cop files.").arg(gameFolder);
 }
 // An entry of the volume box for a place where games live; the path is written from ~ where it can be.
 inline QString GamePlaceText(GamePlaceKind kind, const QString& path)

@@ -29,11 +29,10 @@
 #include "CommandError.h"
 #include "DialogScale.h"
 #include "ErrorGuard.h"
+#include "FolderList.h"
 #include "FolderPaths.h"
 #include "GamePlaces.h"
-#include "PathMatch.h"
 #include "Styling.h"
-#include "TrackCatalogue.h"
 #include "UiTexts.h"
 
 using tesslar::At96;
@@ -176,7 +175,7 @@ void TFormSetDir::createFolderList()
     // Hidden folders too: on Linux the game lives in Wine, Steam or Lutris prefixes below dot-folders.
     model_->setFilter(QDir::AllDirs | QDir::Hidden | QDir::Drives | QDir::NoDotAndDotDot);
     model_->setReadOnly(true);
-    directoryListBox1_ = new QTreeView(this);
+    directoryListBox1_ = new FolderList(this, [this] { showWhatSetTakes(); });
     directoryListBox1_->setObjectName(QStringLiteral("DirectoryListBox1"));
     directoryListBox1_->setModel(model_);
     directoryListBox1_->setHeaderHidden(true);
@@ -190,6 +189,8 @@ void TFormSetDir::createFolderList()
     directoryListBox1_->setMinimumSize(At96(179), At96(120));
     directoryListBox1_->installEventFilter(this);
     connect(directoryListBox1_, &QTreeView::doubleClicked, this, &TFormSetDir::DirectoryListBox1Open);
+    // A highlighted folder that vanishes is no longer what Set takes.
+    connect(model_, &QFileSystemModel::rowsRemoved, this, &TFormSetDir::showWhatSetTakes);
     connect(model_, &QFileSystemModel::rowsInserted, this, [this](const QModelIndex& parent) {
         if (parent == directoryListBox1_->rootIndex())
             hideOtherVolumes();
@@ -260,7 +261,7 @@ void TFormSetDir::OpenFolder(const QString& path)
     const QModelIndex index = model_->index(folder);
     for (QModelIndex opened = index; opened.isValid(); opened = opened.parent())
         directoryListBox1_->expand(opened);
-    directoryListBox1_->setCurrentIndex(index);
+    directoryListBox1_->ShowOpened(index);
     keepOpenedFolderInSight();
     showOpenedFolder();
 }
@@ -299,11 +300,26 @@ void TFormSetDir::showOpenedFolder()
     label2_->setToolTip(path);
     pathEdit_->setText(path);
     showPlaceOfOpenedFolder();
+    showWhatSetTakes();
+}
 
-    // The cops folder is looked for as a load looks for it, whatever its capitalisation.
-    const bool holdsCops = tesslar::FolderExists(tesslar::CopsFolderPath(path.toStdString()));
-    copsHint_->setText(holdsCops ? tesslar::uitexts::HoldsCops() : tesslar::uitexts::NoCops());
+// Whether the opened folder holds the cops folder, or which game folder Set takes instead.
+void TFormSetDir::showWhatSetTakes()
+{
+    const QString meant = tesslar::MeantGameFolder(currentFolder_, highlightedFolder());
+    const bool elsewhere = meant != currentFolder_;
+    const bool holdsCops = elsewhere || tesslar::HoldsCopsFolder(meant);
+    if (elsewhere)
+        copsHint_->setText(tesslar::uitexts::SetTakes(tesslar::TildePath(meant)));
+    else
+        copsHint_->setText(holdsCops ? tesslar::uitexts::HoldsCops() : tesslar::uitexts::NoCops());
     tesslar::SetCaptionColour(copsHint_, QPalette::WindowText, holdsCops ? tesslar::Green : tesslar::Grey);
+}
+
+QString TFormSetDir::highlightedFolder() const
+{
+    const QModelIndex row = directoryListBox1_->Highlighted();
+    return row.isValid() ? model_->filePath(row) : QString();
 }
 
 // The volume box shows the entry nearest the opened folder: a game place inside a volume wins.
@@ -417,6 +433,6 @@ void TFormSetDir::PathEditReturn()
 
 void TFormSetDir::Button1Click()
 {
-    SelectedDir = CurrentFolder();
+    SelectedDir = QDir::toNativeSeparators(tesslar::MeantGameFolder(currentFolder_, highlightedFolder()));
     accept();
 }

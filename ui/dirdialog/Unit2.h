@@ -5,13 +5,13 @@
 
 #include <memory>
 
+class FolderList;
 class QAbstractFileIconProvider;
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
-class QTreeView;
 
 // The directory dialog: a folder tree of one volume, opened down to the current folder, with
 // a path field, the volumes and the places where games live, and whether the opened folder
@@ -49,6 +49,8 @@ private:
     void hideOtherVolumes();
     void showOpenedFolder();
     void showPlaceOfOpenedFolder();
+    void showWhatSetTakes();
+    QString highlightedFolder() const;  // empty when the user highlighted none
     void elidePathLabel();
 
     void FormActivate();
@@ -60,7 +62,7 @@ private:
     std::unique_ptr<QAbstractFileIconProvider> folderIcons_;
     QFileSystemModel* model_ = nullptr;
     QLineEdit* pathEdit_ = nullptr;
-    QTreeView* directoryListBox1_ = nullptr;
+    FolderList* directoryListBox1_ = nullptr;
     QComboBox* driveComboBox1_ = nullptr;
     QLabel* label2_ = nullptr;
     QLabel* copsHint_ = nullptr;

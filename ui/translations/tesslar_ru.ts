@@ -184,10 +184,6 @@ Create a new settings file for the track %2</source>
         <translation>Неизвестная ошибка</translation>
     </message>
     <message>
-        <source>Take the opened folder, whose path shows under the list, as the game folder</source>
-        <translation>Взять открытую папку, путь к которой показан под списком, как папку игры</translation>
-    </message>
-    <message>
         <source>Type or paste a folder (~ is your home folder) and press Enter to open it (Ctrl+L). A folder dropped on this window opens too.</source>
         <translation>Введите или вставьте папку (~ — ваша домашняя папка) и нажмите Enter, чтобы открыть её (Ctrl+L). Папка, перетащенная в это окно, тоже открывается.</translation>
     </message>
@@ -314,6 +310,14 @@ Create a new settings file for the track %2</source>
     <message>
         <source>Copy the folder&apos;s path, to open it in a file manager</source>
         <translation>Скопировать путь к папке, чтобы открыть её в файловом менеджере</translation>
+    </message>
+    <message>
+        <source>Take the opened folder, whose path shows under the list, as the game folder, or the game folder that the line below names</source>
+        <translation>Взять открытую папку, путь к которой показан под списком, как папку игры, или ту папку игры, которую называет строка ниже</translation>
+    </message>
+    <message>
+        <source>Set takes %1, which holds the game&apos;s cop files.</source>
+        <translation>Set возьмёт папку %1: в ней есть файлы полиции игры.</translation>
     </message>
 </context>
 </TS>
