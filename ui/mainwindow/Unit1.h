@@ -26,9 +26,10 @@ namespace tesslar {
 class InformationPanel;
 class SlotTree;
 class TrackListBox;
+class TrackStrip;
 }  // namespace tesslar
 
-// The main window: track list, slot tree, command buttons, information panel, status bar.
+// The main window: track list, slot tree, command buttons, information panel, track strip, status bar.
 // Its views draw the document; it is what the commands ask and tell the user through, and it
 // draws the caption, the Edit menu, the buttons' state and the track list itself. The two
 // dialogs live as long as it does.
@@ -71,13 +72,17 @@ private:
     void createSlotTree();
     void createCommandPanel();
     void createInformationPanel();
+    void createTrackStrip();
     void createStatusBar();
     void setTabChain();
     void setMinimumPanelSize();
     void placeOnScreen();
 
-    // The slot tree's own keys; true when the key was one of them.
-    bool treeKeyPress(const QKeyEvent* event);
+    // The keys of the slot tree and the track strip; true when the key was one of them.
+    bool slotKeyPress(const QKeyEvent* event);
+    // The commands act on the selection of the view that holds the focus: the strip keeps it,
+    // else the tree takes it. False when neither has it.
+    bool takeCommandFocus();
     void showDocumentTrack();
     // A kind button: the selection is taken at the click, before any guard, as it always was.
     void putIn(std::optional<tesslar::CopKind> kind);
@@ -91,6 +96,8 @@ private:
     void FormActivate();
     void ComboBox1Change(int selectedIndex);
     void TreeView1DblClick();
+    void TrackStrip1Dragged(tesslar::NudgeDirection direction);
+    void TrackStrip1DragEnded();
     void SpeedButton4Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
@@ -123,6 +130,8 @@ private:
     QAction* label2Band_ = nullptr;  // a widget in a tool bar is shown and hidden through its action
     tesslar::SlotTree* treeView1_ = nullptr;
     tesslar::InformationPanel* memo1_ = nullptr;
+    tesslar::TrackStrip* trackStrip1_ = nullptr;
+    QWidget* stripArea_ = nullptr;  // the strip and the line of figures under it
     QAction* save1_ = nullptr;
     QAction* undo1_ = nullptr;
     QAction* redo1_ = nullptr;
