@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QImage>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -96,6 +97,21 @@ private:
         QApplication::sendEvent(view(), &wheel);
     }
     void press(Qt::Key key) { QTest::keyClick(strip(), key); }
+    // The tooltip over the picture at a position, wherever its row is; hidden again afterwards.
+    QString tipAt(int position) const
+    {
+        const int x = strip()->PositionX(position);
+        QString tip;
+        for (int y = 0; y < view()->height() && tip.isEmpty(); y += 2) {
+            QHelpEvent help(QEvent::ToolTip, QPoint(x, y), view()->mapToGlobal(QPoint(x, y)));
+            QApplication::sendEvent(view(), &help);
+            if (QToolTip::isVisible())
+                tip = QToolTip::text();
+        }
+        QToolTip::hideText();
+        [] { QTRY_VERIFY(!QToolTip::isVisible()); }();
+        return tip;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -258,6 +274,13 @@ private Q_SLOTS:
         press(Qt::Key_3);
         QVERIFY(counts().contains(QStringLiteral("Green police cars: 2")));
         QVERIFY(counts().endsWith(QStringLiteral("Empty slots: 20")));
+
+        // A cop of no known kind is counted apart, only while there is one.
+        QVERIFY(!counts().contains(QStringLiteral("unknown")));
+        game_->writeTrack(Canyon, {{1, 4}, {10, tesslar::test::UnknownKind}});
+        answerBoxes([&] { editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_R)); }, QMessageBox::Ok);
+        QVERIFY(counts().endsWith(QStringLiteral("Police cars of an unknown kind: 1, Empty slots: 22")));
+        QCOMPARE(tipAt(1100), QStringLiteral("1100 \u00b7 police car of an unknown kind"));
     }
 
     void ctrlWheelZoomsAroundThePointer()
@@ -333,23 +356,8 @@ private Q_SLOTS:
         QFETCH(QString, green);
         QFETCH(QString, empty);
         tesslar::InstallTranslations(language.toStdString());
-        // Over the slot's picture, wherever its row is.
-        const auto tipAt = [this](int position) {
-            const int x = strip()->PositionX(position);
-            for (int y = 0; y < view()->height(); y += 2) {
-                QHelpEvent help(QEvent::ToolTip, QPoint(x, y), view()->mapToGlobal(QPoint(x, y)));
-                QApplication::sendEvent(view(), &help);
-                if (QToolTip::isVisible())
-                    return QToolTip::text();
-            }
-            return QString();
-        };
         QCOMPARE(tipAt(700), green);
-        QToolTip::hideText();
-        QTRY_VERIFY(!QToolTip::isVisible());
         QCOMPARE(tipAt(600), empty);
-        QToolTip::hideText();
-        QTRY_VERIFY(!QToolTip::isVisible());
         QCOMPARE(strip()->accessibleName(), QStringLiteral("Track strip"));
         tesslar::InstallTranslations("en");
     }
