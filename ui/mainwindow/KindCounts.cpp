@@ -2,9 +2,11 @@
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 #include "SlotPicture.h"
 #include "StripTexts.h"

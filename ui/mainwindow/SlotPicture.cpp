@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "Pictures.h"
 #include "Styling.h"
 

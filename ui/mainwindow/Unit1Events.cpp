@@ -139,7 +139,7 @@ void TFormTesslar::putIn(std::optional<tesslar::CopKind> kind)
     });
 }
 
-// The slot is taken only once the tree has the focus: taking it may have changed the selection.
+// The slot is taken only once a view holds the focus: the tree taking it may have changed the selection.
 void TFormTesslar::nudge(tesslar::NudgeDirection direction)
 {
     guarded([this, direction] {
