@@ -102,12 +102,17 @@ void Move(CopSlot& slot, std::int64_t by)
 }
 }  // namespace
 
+NudgeLimits SlotNudgeLimits(const TrackState& state, std::size_t i)
+{
+    const std::int64_t step = state.step;
+    const std::int64_t nominal = static_cast<std::int64_t>(i + 1) * step;
+    return {nominal - step / 2 + 6, nominal + step / 2 - 6};
+}
+
 bool NudgeUp(TrackState& state, std::size_t i)
 {
     CopSlot& slot = state.slots.at(i);
-    const std::int64_t step = state.step;
-    const std::int64_t limit = static_cast<std::int64_t>(i + 1) * step + step / 2 - 6;
-    if (UnsignedPosition(slot) >= limit)
+    if (UnsignedPosition(slot) >= SlotNudgeLimits(state, i).high)
         return false;
     Move(slot, 5);
     return true;
@@ -116,9 +121,7 @@ bool NudgeUp(TrackState& state, std::size_t i)
 bool NudgeDown(TrackState& state, std::size_t i)
 {
     CopSlot& slot = state.slots.at(i);
-    const std::int64_t step = state.step;
-    const std::int64_t limit = static_cast<std::int64_t>(i + 1) * step - step / 2 + 6;
-    if (UnsignedPosition(slot) <= limit)
+    if (UnsignedPosition(slot) <= SlotNudgeLimits(state, i).low)
         return false;
     Move(slot, -5);
     return true;

@@ -59,6 +59,13 @@ void SetKind(TrackState& state, std::size_t i, CopKind kind);
 void RemoveCop(TrackState& state, std::size_t i);
 
 enum class NudgeDirection { Up, Down };
+// The slot's window: a cop at or below low moves no further down, at or above high no further up.
+// Widened, as positions are compared unsigned.
+struct NudgeLimits {
+    std::int64_t low;
+    std::int64_t high;
+};
+NudgeLimits SlotNudgeLimits(const TrackState& state, std::size_t i);
 // Five units along the track, never out of the slot's window; false when it would leave it.
 bool NudgeUp(TrackState& state, std::size_t i);
 bool NudgeDown(TrackState& state, std::size_t i);

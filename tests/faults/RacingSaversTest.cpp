@@ -23,8 +23,9 @@ pid_t StartSaver(const fs::path& file, const fs::path& errors)
 {
     const pid_t pid = fork();
     if (pid == 0) {
-        const std::string line = "i=0; while [ $i -lt " + std::to_string(SavesEach) +
-                                 " ]; do \"$0\" resave --force 0 \"$1\" || echo \"status $?\" >&2; i=$((i+1)); done 2>\"$2\"";
+        const std::string line =
+            "i=0; while [ $i -lt " + std::to_string(SavesEach) +
+            " ]; do \"$0\" resave --force 0 \"$1\" || echo \"status $?\" >&2; i=$((i+1)); done 2>\"$2\"";
         execl("/bin/sh", "sh", "-c", line.c_str(), COP_TOOL, file.c_str(), errors.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -146,11 +146,12 @@ private Q_SLOTS:
     void tabSkipsTheInformationPanel()
     {
         QStringList order;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(order, (QStringList{"BitBtnReset", "BitBtnSave", "BitBtnExit", "ComboBox1", "TreeView1"}));
+        QCOMPARE(order,
+                 (QStringList{"BitBtnReset", "BitBtnSave", "BitBtnExit", "ComboBox1", "TrackStrip1", "TreeView1"}));
     }
 
     void choosingATrackShowsItsSlots()
@@ -427,7 +428,7 @@ private Q_SLOTS:
         form.resize(1, 1);
         QTRY_COMPARE(form.size(), form.minimumSize());
         QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
-        const QStringList names{"TreeView1", "ComboBox1", "Label2", "Label1", "Memo1", "Panel2"};
+        const QStringList names{"TreeView1", "ComboBox1", "Label2", "Label1", "Memo1", "TrackStrip1", "Panel2"};
         QList<QWidget*> controls;
         for (const QString& name : names)
             controls << editor_->find<QWidget>(qPrintable(name));

@@ -9,17 +9,21 @@
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "FileWatch.h"
 #include "InformationPanel.h"
+#include "KindCounts.h"
 #include "NativeFile.h"
 #include "Pictures.h"
 #include "ScreenFit.h"
 #include "SlotTree.h"
 #include "StatusLine.h"
+#include "StripArea.h"
 #include "Styling.h"
 #include "TrackCatalogue.h"
 #include "TrackListBox.h"
+#include "TrackStrip.h"
 #include "UiTexts.h"
 #include "Unit2.h"
 #include "UnitAbout.h"
@@ -69,14 +73,15 @@ TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWi
     createMenu();
     createToolBar();
     createStatusBar();
-    auto* panel1 = new QFrame(this);
+    setCentralWidget(new QWidget(this));
+    auto* panel1 = new QFrame(centralWidget());
     panel1->setObjectName(QStringLiteral("Panel1"));
     panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setCentralWidget(panel1);
     panel1_ = panel1;
     createSlotTree();
     createCommandPanel();
     createInformationPanel();
+    createTrackStrip();
     setTabChain();
     setMinimumPanelSize();
     placeOnScreen();
@@ -357,6 +362,24 @@ void TFormTesslar::createInformationPanel()
     memo1_->setGeometry(QRect(QPoint(241, 305), QSize(194, 66).expandedTo(memo1_->WholeLinesSize())));
 }
 
+// Under the given controls, across the window: it takes a share of the height the window gains,
+// up to two rows of the tree's pictures; the panel above takes the rest.
+void TFormTesslar::createTrackStrip()
+{
+    trackStrip1_ = new TrackStrip(document_, centralWidget());
+    stripArea_ = new StripArea(trackStrip1_, new KindCounts(document_, centralWidget()), centralWidget());
+    auto* layout = new QVBoxLayout(centralWidget());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(panel1_, 1);
+    layout->addWidget(stripArea_);
+    // The tree's keys act on the strip's selection too.
+    trackStrip1_->installEventFilter(this);
+    connect(trackStrip1_, &TrackStrip::DoubleClicked, this, &TFormTesslar::TreeView1DblClick);
+    connect(trackStrip1_, &TrackStrip::Dragged, this, &TFormTesslar::TrackStrip1Dragged);
+    connect(trackStrip1_, &TrackStrip::DragEnded, this, &TFormTesslar::TrackStrip1DragEnded);
+}
+
 void TFormTesslar::createStatusBar()
 {
     statusBar1_ = new StatusLine(document_, this);
@@ -375,12 +398,14 @@ void TFormTesslar::setMinimumPanelSize()
     panel1_->setMinimumSize(used.right() + 1 + gap, used.bottom() + 1 + gap);
 }
 
-// 614 x 562 outside at 227, 121, less the frame and caption that the window manager adds; moved
-// and shrunk into the screen's available area where a small screen or a large scale needs it.
+// 614 x 562 outside at 227, 121, less the frame and caption that the window manager adds, and
+// taller by the track strip; moved and shrunk into the screen's available area where a small
+// screen or a large scale needs it.
 void TFormTesslar::placeOnScreen()
 {
-    constexpr QSize outside(614, 562);
-    constexpr QSize inside(606, 535);
+    const QSize strip(0, stripArea_->sizeHint().height());
+    const QSize outside = QSize(614, 562) + strip;
+    const QSize inside = QSize(606, 535) + strip;
     const QRect fitted = FitWithin(QRect(QPoint(227, 121), outside), screen()->availableGeometry());
     resize(fitted.size() - (outside - inside));
     move(fitted.topLeft());
@@ -396,4 +421,5 @@ void TFormTesslar::setTabChain()
     setTabOrder(reset, save);
     setTabOrder(save, exit);
     setTabOrder(exit, comboBox1_);
+    setTabOrder(comboBox1_, trackStrip1_);
 }

@@ -30,9 +30,10 @@ class InformationPanel;
 class SlotTree;
 class StatusLine;
 class TrackListBox;
+class TrackStrip;
 }  // namespace tesslar
 
-// The main window: track list, slot tree, command buttons, information panel, status bar.
+// The main window: track list, slot tree, command buttons, information panel, track strip, status bar.
 // Its views draw the document; it is what the commands ask and tell the user through, and it
 // draws the caption, the Edit menu, the buttons' state and the track list itself. The two
 // dialogs live as long as it does.
@@ -77,13 +78,17 @@ private:
     void createSlotTree();
     void createCommandPanel();
     void createInformationPanel();
+    void createTrackStrip();
     void createStatusBar();
     void setTabChain();
     void setMinimumPanelSize();
     void placeOnScreen();
 
-    // The slot tree's own keys; true when the key was one of them.
-    bool treeKeyPress(const QKeyEvent* event);
+    // The keys of the slot tree and the track strip; true when the key was one of them.
+    bool slotKeyPress(const QKeyEvent* event);
+    // The commands act on the selection of the view that holds the focus: the strip keeps it,
+    // else the tree takes it. False when neither has it.
+    bool takeCommandFocus();
     void showDocumentTrack();
     // A kind button: the selection is taken at the click, before any guard, as it always was.
     void putIn(std::optional<tesslar::CopKind> kind);
@@ -97,6 +102,8 @@ private:
     void FormActivate();
     void ComboBox1Change(int selectedIndex);
     void TreeView1DblClick();
+    void TrackStrip1Dragged(tesslar::NudgeDirection direction);
+    void TrackStrip1DragEnded();
     void SpeedButton4Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
@@ -137,6 +144,8 @@ private:
     tesslar::InformationPanel* memo1_ = nullptr;
     tesslar::StatusLine* statusBar1_ = nullptr;
     tesslar::FileWatch* fileWatch_ = nullptr;
+    tesslar::TrackStrip* trackStrip1_ = nullptr;
+    QWidget* stripArea_ = nullptr;  // the strip and the line of figures under it
     QAction* save1_ = nullptr;
     QAction* saveCopyAs1_ = nullptr;
     QAction* loadFromFile1_ = nullptr;

@@ -20,6 +20,7 @@
 #include "ErrorGuard.h"
 #include "SlotTree.h"
 #include "TrackListBox.h"
+#include "TrackStrip.h"
 #include "UiTexts.h"
 #include "Unit1.h"
 #include "UnitAbout.h"
@@ -72,12 +73,13 @@ bool TFormTesslar::eventFilter(QObject* watched, QEvent* event)
         Label2Click();
     else if (treeView1_ && watched == treeView1_->viewport() && event->type() == QEvent::MouseButtonDblClick)
         TreeView1DblClick();
-    else if (watched == treeView1_ && event->type() == QEvent::KeyPress && treeKeyPress(static_cast<QKeyEvent*>(event)))
+    else if ((watched == treeView1_ || watched == trackStrip1_) && event->type() == QEvent::KeyPress &&
+             slotKeyPress(static_cast<QKeyEvent*>(event)))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool TFormTesslar::treeKeyPress(const QKeyEvent* event)
+bool TFormTesslar::slotKeyPress(const QKeyEvent* event)
 {
     // Only on a slot, and without Ctrl or Alt, so that the menu's shortcuts and the tree's own
     // search by typing stay as they are.
@@ -141,28 +143,44 @@ void TFormTesslar::ComboBox1Change(int selectedIndex)
     guarded([this, selectedIndex] { commands_.ChooseTrack(selectedIndex); });
 }
 
+bool TFormTesslar::takeCommandFocus()
+{
+    return trackStrip1_->hasFocus() || treeView1_->TakeFocus();
+}
+
 void TFormTesslar::TreeView1DblClick()
 {
     guarded([this] {
-        if (treeView1_->TakeFocus())
+        if (takeCommandFocus())
             commands_.Cycle();
     });
+}
+
+void TFormTesslar::TrackStrip1Dragged(tesslar::NudgeDirection direction)
+{
+    nudge(direction);
+}
+
+// A drag let go is one step of Undo; the next drag is another.
+void TFormTesslar::TrackStrip1DragEnded()
+{
+    guarded([this] { document_.EndRun(); });
 }
 
 void TFormTesslar::putIn(std::optional<tesslar::CopKind> kind)
 {
     guarded([this, kind] {
         const std::optional<std::size_t> slot = document_.Selected();
-        if (treeView1_->TakeFocus())
+        if (takeCommandFocus())
             commands_.ApplyKind(slot, kind);
     });
 }
 
-// The slot is taken only once the tree has the focus: taking it may have changed the selection.
+// The slot is taken only once a view holds the focus: the tree taking it may have changed the selection.
 void TFormTesslar::nudge(tesslar::NudgeDirection direction)
 {
     guarded([this, direction] {
-        if (treeView1_->TakeFocus())
+        if (takeCommandFocus())
             commands_.NudgeSlot(direction);
     });
 }

@@ -319,5 +319,69 @@ Create a new settings file for the track %2</source>
         <source>Set takes %1, which holds the game&apos;s cop files.</source>
         <translation>Set возьмёт папку %1: в ней есть файлы полиции игры.</translation>
     </message>
+    <message>
+        <source>police car of an unknown kind</source>
+        <translation>полицейская машина неизвестного вида</translation>
+    </message>
+    <message>
+        <source>Police cars of an unknown kind: %1</source>
+        <translation>Полицейские машины неизвестного вида: %1</translation>
+    </message>
+    <message>
+        <source>empty slot</source>
+        <translation>пустая ячейка</translation>
+    </message>
+    <message>
+        <source>Empty slots: %1</source>
+        <translation>Пустые ячейки: %1</translation>
+    </message>
+    <message>
+        <source>black-and-white police car</source>
+        <translation>чёрно-белая полицейская машина</translation>
+    </message>
+    <message>
+        <source>Black-and-white police cars: %1</source>
+        <translation>Чёрно-белые полицейские машины: %1</translation>
+    </message>
+    <message>
+        <source>blue police car</source>
+        <translation>синяя полицейская машина</translation>
+    </message>
+    <message>
+        <source>Blue police cars: %1</source>
+        <translation>Синие полицейские машины: %1</translation>
+    </message>
+    <message>
+        <source>green police car</source>
+        <translation>зелёная полицейская машина</translation>
+    </message>
+    <message>
+        <source>Green police cars: %1</source>
+        <translation>Зелёные полицейские машины: %1</translation>
+    </message>
+    <message>
+        <source>light-blue police car</source>
+        <translation>голубая полицейская машина</translation>
+    </message>
+    <message>
+        <source>Light-blue police cars: %1</source>
+        <translation>Голубые полицейские машины: %1</translation>
+    </message>
+    <message>
+        <source>red police car</source>
+        <translation>красная полицейская машина</translation>
+    </message>
+    <message>
+        <source>Red police cars: %1</source>
+        <translation>Красные полицейские машины: %1</translation>
+    </message>
+    <message>
+        <source>yellow police car</source>
+        <translation>жёлтая полицейская машина</translation>
+    </message>
+    <message>
+        <source>Yellow police cars: %1</source>
+        <translation>Жёлтые полицейские машины: %1</translation>
+    </message>
 </context>
 </TS>

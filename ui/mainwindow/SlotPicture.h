@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QRect>
+
+#include "SlotContent.h"
+
+class QPainter;
+
+namespace tesslar {
+
+// The tree's picture of what stands in a slot, painted into rect at any size: a cop of no known
+// kind is the no-cop picture with a question mark, so that it is not taken for an empty slot.
+void PaintSlotPicture(QPainter& painter, const QRect& rect, SlotContent content);
+
+}  // namespace tesslar

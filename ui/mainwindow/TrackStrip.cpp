@@ -1,0 +1,423 @@
+#include "TrackStrip.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "Pictures.h"
+#include "SlotPicture.h"
+#include "StripTexts.h"
+#include "TrackDocument.h"
+#include "Utf8.h"
+
+namespace tesslar {
+
+namespace {
+
+constexpr int SmallPicture = 16;
+constexpr int Gap = 2;                           // around a picture
+constexpr int Margin = ImageListSize / 2 + Gap;  // so a cop at either end shows whole
+constexpr int TickLength = 4;
+constexpr int TickEvery = 100;
+constexpr std::array<int, 6> LabelSteps = {100, 200, 500, 1000, 2000, 5000};
+
+std::int64_t Span(const TrackState& track)
+{
+    // The last slot's window reaches half a step beyond its nominal place.
+    const std::int64_t lastWindow = static_cast<std::int64_t>(SlotsInUse(track)) * track.step + track.step / 2;
+    return std::max<std::int64_t>(track.length, lastWindow);
+}
+
+}  // namespace
+
+TrackStrip::TrackStrip(TrackDocument& document, QWidget* parent) : QAbstractScrollArea(parent), document_(document)
+{
+    setObjectName(QStringLiteral("TrackStrip1"));
+    // The same in every language, so that accessibility tools and scripts find it.
+    setAccessibleName(QStringLiteral("Track strip"));
+    setFocusPolicy(Qt::StrongFocus);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    QPalette palette = viewport()->palette();
+    palette.setColor(QPalette::Base, Qt::white);  // as the tree's
+    viewport()->setPalette(palette);
+    scale_.SetMargin(Margin);
+    setMaximumHeight(sizeHint().height() + horizontalScrollBar()->sizeHint().height());
+    document_.AddObserver(*this);
+}
+
+TrackStrip::~TrackStrip()
+{
+    document_.RemoveObserver(*this);
+}
+
+QSize TrackStrip::sizeHint() const
+{
+    // The tree's pictures whole, in two rows.
+    return {400, 2 * frameWidth() + rulerHeight() + 2 * (ImageListSize + 2 * Gap)};
+}
+
+QSize TrackStrip::minimumSizeHint() const
+{
+    return {8 * SmallPicture, 2 * frameWidth() + rulerHeight() + SmallPicture + 2 * Gap};
+}
+
+int TrackStrip::PositionX(std::int64_t position) const
+{
+    return static_cast<int>(std::lround(scale_.X(position)));
+}
+
+int TrackStrip::rulerHeight() const
+{
+    return fontMetrics().height() + Gap;
+}
+
+QRect TrackStrip::picturesArea() const
+{
+    const QRect all = viewport()->rect();
+    return all.adjusted(0, rulerHeight(), 0, 0);
+}
+
+int TrackStrip::rows() const
+{
+    return picturesArea().height() >= 2 * (SmallPicture + 2 * Gap) ? 2 : 1;
+}
+
+int TrackStrip::pictureSize() const
+{
+    const int fitsRow = picturesArea().height() / rows() - 2 * Gap;
+    // Neighbours in a row stand rows() steps apart; they may overlap only at the smallest size.
+    const double apart = rows() * document_.Track().step * scale_.PixelsPerUnit();
+    const int fitsBeside = std::max(SmallPicture, static_cast<int>(apart) - Gap);
+    return std::max(1, std::min({ImageListSize, fitsRow, fitsBeside}));
+}
+
+std::int64_t TrackStrip::slotPosition(std::size_t slot) const
+{
+    return static_cast<std::uint32_t>(document_.Track().slots[slot].position);
+}
+
+QRect TrackStrip::pictureRect(std::size_t slot, std::int64_t position) const
+{
+    const QRect area = picturesArea();
+    const int rowHeight = area.height() / rows();
+    const int size = pictureSize();
+    const int top = area.top() + static_cast<int>(slot % static_cast<std::size_t>(rows())) * rowHeight;
+    return {PositionX(position) - size / 2, top + (rowHeight - size) / 2, size, size};
+}
+
+QRect TrackStrip::bandRect(std::size_t slot) const
+{
+    const NudgeLimits limits = SlotNudgeLimits(document_.Track(), slot);
+    const QRect area = picturesArea();
+    return {QPoint(PositionX(limits.low), area.top()), QPoint(PositionX(limits.high), area.bottom())};
+}
+
+QRect TrackStrip::slotRect(std::size_t slot, std::int64_t position) const
+{
+    // The selection's frame reaches a little beyond the picture.
+    return bandRect(slot).united(pictureRect(slot, position)).adjusted(-Gap, -Gap, Gap, Gap);
+}
+
+std::optional<std::size_t> TrackStrip::nearestSlot(QPoint at) const
+{
+    if (!document_.IsLoaded())
+        return std::nullopt;
+    // On a picture, that picture's slot; elsewhere the slot whose cop stands nearest along the
+    // track, so that a click on a band under a neighbour's row still finds the band's slot.
+    std::optional<std::size_t> nearest;
+    bool onPicture = false;
+    double best = 0;
+    for (std::size_t slot = 0; slot < SlotsInUse(document_.Track()); ++slot) {
+        const QRect picture = pictureRect(slot);
+        const bool on = picture.contains(at);
+        const double distance = std::abs(QRectF(picture).center().x() - at.x());
+        if (!nearest || (on && !onPicture) || (on == onPicture && distance < best)) {
+            nearest = slot;
+            onPicture = on;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+void TrackStrip::TrackChanged()
+{
+    const TrackState& track = document_.Track();
+    scale_.SetSpan(Span(track));
+    for (std::size_t slot = 0; slot < MaxSlots; ++slot)
+        drawnPositions_[slot] = slotPosition(slot);
+    shownSelection_ = document_.Selected();
+    drag_.reset();
+    updateScrollBar();
+    viewport()->update();
+}
+
+void TrackStrip::SlotChanged(std::size_t slot)
+{
+    // A step of Undo may take a cop far from where it was drawn.
+    viewport()->update(slotRect(slot, drawnPositions_[slot]));
+    drawnPositions_[slot] = slotPosition(slot);
+    viewport()->update(slotRect(slot, drawnPositions_[slot]));
+}
+
+void TrackStrip::SelectionChanged()
+{
+    updateSlot(shownSelection_);
+    shownSelection_ = document_.Selected();
+    updateSlot(shownSelection_);
+    if (!shownSelection_)
+        return;
+    // A selection made in the tree comes into sight.
+    const int x = PositionX(slotPosition(*shownSelection_));
+    if (x < Margin || x > viewport()->width() - Margin)
+        horizontalScrollBar()->setValue(scale_.Offset() + x - viewport()->width() / 2);
+}
+
+void TrackStrip::updateSlot(std::optional<std::size_t> slot)
+{
+    if (slot && document_.IsLoaded())
+        viewport()->update(slotRect(*slot, slotPosition(*slot)));
+}
+
+// The selection is drawn stronger while the keys act on it.
+void TrackStrip::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    updateSlot(shownSelection_);
+}
+
+void TrackStrip::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    updateSlot(shownSelection_);
+}
+
+void TrackStrip::updateScrollBar()
+{
+    QScrollBar* bar = horizontalScrollBar();
+    const int width = viewport()->width();
+    bar->setRange(0, std::max(scale_.ContentWidth() - width, 0));
+    bar->setPageStep(width);
+    bar->setSingleStep(std::max(1, static_cast<int>(TickEvery * scale_.PixelsPerUnit())));
+    bar->setValue(scale_.Offset());
+}
+
+void TrackStrip::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    scale_.SetViewWidth(viewport()->width());
+    updateScrollBar();
+}
+
+void TrackStrip::scrollContentsBy(int dx, int /*dy*/)
+{
+    const int before = scale_.Offset();
+    scale_.SetOffset(horizontalScrollBar()->value());
+    if (scale_.Offset() != before)
+        viewport()->scroll(dx, 0);
+}
+
+void TrackStrip::paintEvent(QPaintEvent* event)
+{
+    if (!document_.IsLoaded())
+        return;
+    QPainter painter(viewport());
+    if (event->rect().top() < rulerHeight())
+        paintRuler(painter);
+    const std::size_t count = SlotsInUse(document_.Track());
+    std::vector<std::size_t> exposed;
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        if (event->region().intersects(slotRect(slot, slotPosition(slot))))
+            exposed.push_back(slot);
+    }
+    // The bands first, so that no band covers a neighbour's picture that reaches into it.
+    for (const std::size_t slot : exposed)
+        paintBand(painter, slot);
+    for (const std::size_t slot : exposed)
+        paintCop(painter, slot);
+}
+
+void TrackStrip::paintRuler(QPainter& painter) const
+{
+    const std::int64_t length = document_.Track().length;
+    const int base = rulerHeight() - 1;
+    const QFontMetrics metrics = fontMetrics();
+    const double pixelsPerUnit = scale_.PixelsPerUnit();
+    // Labels as often as the widest of them fits between two.
+    const int widest = metrics.horizontalAdvance(QString::number(length)) + 3 * Gap;
+    const auto fits =
+        std::find_if(LabelSteps.begin(), LabelSteps.end(), [&](int step) { return step * pixelsPerUnit >= widest; });
+    const std::int64_t labelEvery = fits == LabelSteps.end() ? LabelSteps.back() : *fits;
+
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(PositionX(0), base, PositionX(length), base);
+    const auto first = std::max<std::int64_t>(0, static_cast<std::int64_t>(scale_.Position(0)) / TickEvery * TickEvery);
+    const auto last = std::min<std::int64_t>(length, static_cast<std::int64_t>(scale_.Position(viewport()->width())));
+    for (std::int64_t position = first; position <= last; position += TickEvery) {
+        const int x = PositionX(position);
+        const bool labelled = position % labelEvery == 0;
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(x, labelled ? 0 : base - TickLength, x, base);
+        if (labelled) {
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(x + Gap, metrics.ascent(), QString::number(position));
+        }
+    }
+}
+
+void TrackStrip::paintBand(QPainter& painter, std::size_t slot) const
+{
+    if (slot != document_.Selected()) {
+        painter.fillRect(bandRect(slot), QColor(0, 0, 0, 14));
+        return;
+    }
+    const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+    QColor highlight = palette().color(group, QPalette::Highlight);
+    highlight.setAlpha(hasFocus() ? 90 : 60);
+    painter.fillRect(bandRect(slot), highlight);
+}
+
+void TrackStrip::paintCop(QPainter& painter, std::size_t slot) const
+{
+    const QRect picture = pictureRect(slot);
+    const SlotContent content = KindOfSlot(document_.Track(), slot);
+    if (content == SlotContent::Empty()) {
+        const int dot = std::max(4, picture.width() / 5);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(QPalette::Mid));
+        painter.drawEllipse(QRectF(picture).center(), dot / 2.0, dot / 2.0);
+    } else {
+        PaintSlotPicture(painter, picture, content);
+    }
+    if (slot == document_.Selected()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(picture).adjusted(-1, -1, 1, 1), 3, 3);
+    }
+}
+
+bool TrackStrip::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const std::optional<std::size_t> slot = nearestSlot(help->pos());
+    const QRect picture = slot ? pictureRect(*slot).adjusted(-Gap, -Gap, Gap, Gap) : QRect();
+    if (slot && picture.contains(help->pos())) {
+        const TrackState& track = document_.Track();
+        const QString tip = uitexts::SlotTip(FromUtf8(PositionText(track.slots[*slot])), KindOfSlot(track, *slot));
+        QToolTip::showText(help->globalPos(), tip, viewport(), picture);
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
+}
+
+void TrackStrip::mousePressEvent(QMouseEvent* event)
+{
+    const std::optional<std::size_t> slot = nearestSlot(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !slot) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    document_.Select(slot);
+    drag_ = Drag{*slot, event->position().toPoint().x(), slotPosition(*slot)};
+}
+
+void TrackStrip::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!drag_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    const int x = event->position().toPoint().x();
+    // A hand's tremor in a click is no drag: it starts beyond a few pixels, or a nudge when zoomed in.
+    const double nudge = 5 * scale_.PixelsPerUnit();
+    if (!drag_->started && std::abs(x - drag_->pressX) < std::max(3.0, nudge))
+        return;
+    drag_->started = true;
+    // Whole 5-unit nudges from where the cop stood at the press, as far as its window lets it go.
+    const double moved = (x - drag_->pressX) / scale_.PixelsPerUnit();
+    const std::int64_t wanted = drag_->pressPosition + std::llround(moved / 5) * 5;
+    while (document_.Selected() == drag_->slot) {
+        const std::int64_t now = slotPosition(drag_->slot);
+        if (now == wanted)
+            break;
+        Q_EMIT Dragged(now < wanted ? NudgeDirection::Up : NudgeDirection::Down);
+        if (slotPosition(drag_->slot) == now)
+            break;
+    }
+}
+
+void TrackStrip::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool dragged = drag_ && drag_->started;
+    drag_.reset();
+    if (dragged)
+        Q_EMIT DragEnded();
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void TrackStrip::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const std::optional<std::size_t> slot = nearestSlot(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !slot)
+        return;
+    document_.Select(slot);
+    Q_EMIT DoubleClicked();
+}
+
+void TrackStrip::wheelEvent(QWheelEvent* event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        // A notch zooms by a quarter, around the pointer.
+        scale_.ZoomAround(event->position().x(), std::pow(1.25, event->angleDelta().y() / 120.0));
+        updateScrollBar();
+        viewport()->update();
+        event->accept();
+    } else if (horizontalScrollBar()->maximum() > 0) {
+        QApplication::sendEvent(horizontalScrollBar(), event);
+    } else {
+        event->ignore();
+    }
+}
+
+void TrackStrip::keyPressEvent(QKeyEvent* event)
+{
+    const std::size_t count = document_.IsLoaded() ? SlotsInUse(document_.Track()) : 0;
+    const std::optional<std::size_t> selected = document_.Selected();
+    std::size_t next = 0;
+    switch (event->key()) {
+    case Qt::Key_Home:
+        next = 0;
+        break;
+    case Qt::Key_End:
+        next = count - 1;
+        break;
+    case Qt::Key_Left:
+        next = selected ? std::max<std::size_t>(*selected, 1) - 1 : count - 1;
+        break;
+    case Qt::Key_Right:
+        next = selected ? std::min(*selected + 1, count - 1) : 0;
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    if (count > 0)
+        document_.Select(next);
+    event->accept();
+}
+
+}  // namespace tesslar

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QRect>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "DocumentObserver.h"
+#include "StripScale.h"
+#include "TrackState.h"
+
+namespace tesslar {
+
+class TrackDocument;
+
+// TrackStrip1: the whole shown track at a glance under a ruler: every slot's window as a faint
+// band and the tree's picture of its cop at the cop's exact position. It selects through the
+// document as the tree does; what changes the track (a double-click, a drag's 5-unit steps) it
+// asks of the main window, which runs the commands.
+class TrackStrip : public QAbstractScrollArea, public DocumentObserver {
+    Q_OBJECT
+
+public:
+    TrackStrip(TrackDocument& document, QWidget* parent);
+    ~TrackStrip() override;
+
+    // Where a track position is drawn, in the viewport's coordinates.
+    int PositionX(std::int64_t position) const;
+    double PixelsPerUnit() const { return scale_.PixelsPerUnit(); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    void TrackChanged() override;
+    void SlotChanged(std::size_t slot) override;
+    void SelectionChanged() override;
+
+Q_SIGNALS:
+    void DoubleClicked();
+    // One step of a drag; a drag that is let go ends with DragEnded.
+    void Dragged(tesslar::NudgeDirection direction);
+    void DragEnded();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    struct Drag {
+        std::size_t slot;
+        int pressX;
+        std::int64_t pressPosition;
+        bool started = false;
+    };
+
+    int rulerHeight() const;
+    QRect picturesArea() const;
+    int rows() const;
+    int pictureSize() const;
+    std::int64_t slotPosition(std::size_t slot) const;
+    // A slot's picture with the cop at position, and all that is drawn for the slot: its band
+    // and its picture.
+    QRect pictureRect(std::size_t slot, std::int64_t position) const;
+    QRect pictureRect(std::size_t slot) const { return pictureRect(slot, slotPosition(slot)); }
+    QRect slotRect(std::size_t slot, std::int64_t position) const;
+    QRect bandRect(std::size_t slot) const;
+    // The slot whose picture's centre is nearest; nullopt while no track is shown.
+    std::optional<std::size_t> nearestSlot(QPoint at) const;
+    void paintRuler(QPainter& painter) const;
+    void paintBand(QPainter& painter, std::size_t slot) const;
+    void paintCop(QPainter& painter, std::size_t slot) const;
+    void updateSlot(std::optional<std::size_t> slot);
+    void updateScrollBar();
+
+    TrackDocument& document_;
+    StripScale scale_;
+    std::optional<std::size_t> shownSelection_;  // what is drawn as selected, to be drawn again when it changes
+    std::optional<Drag> drag_;
+    // Where each cop was last drawn, so that a change draws both where it was and where it is.
+    std::array<std::int64_t, MaxSlots> drawnPositions_{};
+};
+
+}  // namespace tesslar
