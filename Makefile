@@ -10,6 +10,8 @@ configure:
 build: configure
 	cmake --build --preset default
 
+# The tests point XDG_DATA_HOME at folders of their own; this one catches any that does not.
+test: export XDG_DATA_HOME = $(CURDIR)/build/test-data
 test:
 	@scripts/install-deps.sh test
 	cmake --preset default
@@ -26,23 +28,26 @@ format:
 # `make demo` writes both afresh.
 DEMO_GAME := $(CURDIR)/build/demo-game
 RUN_CONFIG := $(CURDIR)/build/run-config
+# The copies of replaced cop files go below the build tree too, never into the user's data folder.
+RUN_DATA := $(CURDIR)/build/run-data
 
 # The paths reach the shell through the environment, so no character in them needs quoting there.
 run demo: export TESSLAR_DEMO_GAME = $(DEMO_GAME)
 run demo: export TESSLAR_RUN_CONFIG = $(RUN_CONFIG)
+run demo: export TESSLAR_RUN_DATA = $(RUN_DATA)
 run:
 	@scripts/install-deps.sh run
 	cmake --preset default
 	cmake --build --preset default --target tesslar tesslar-demo
 	@[ -d "$$TESSLAR_DEMO_GAME" ] || build/tools/tesslar-demo "$$TESSLAR_DEMO_GAME"
 	@[ -f "$$TESSLAR_RUN_CONFIG/tesslar.ini" ] || scripts/write-settings.sh "$$TESSLAR_RUN_CONFIG" "$$TESSLAR_DEMO_GAME"
-	XDG_CONFIG_HOME="$$TESSLAR_RUN_CONFIG" build/ui/tesslar
+	XDG_CONFIG_HOME="$$TESSLAR_RUN_CONFIG" XDG_DATA_HOME="$$TESSLAR_RUN_DATA" build/ui/tesslar
 
 demo:
 	@scripts/install-deps.sh run
 	cmake --preset default
 	cmake --build --preset default --target tesslar-demo
-	rm -rf "$$TESSLAR_DEMO_GAME" "$$TESSLAR_RUN_CONFIG"
+	rm -rf "$$TESSLAR_DEMO_GAME" "$$TESSLAR_RUN_CONFIG" "$$TESSLAR_RUN_DATA"
 	build/tools/tesslar-demo "$$TESSLAR_DEMO_GAME"
 	scripts/write-settings.sh "$$TESSLAR_RUN_CONFIG" "$$TESSLAR_DEMO_GAME"
 

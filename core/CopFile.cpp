@@ -26,20 +26,37 @@ Expected<LoadedTrack> ReadTrackFile(const TrackState& track)
     return loaded;
 }
 
+namespace {
+
+// The file the game has, whatever its capitalisation; a new one named as built.
+Expected<fs::path> SaveTarget(const TrackState& state)
+{
+    const fs::path built = PathFromUtf8(state.path);
+    if (auto target = FindPathIgnoringCase(built))
+        return *target;
+    if (!built.has_filename())
+        return std::make_error_code(std::errc::is_a_directory);
+    const auto folder = FindPathIgnoringCase(built.parent_path());
+    if (!folder)
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    return *folder / built.filename();
+}
+
+}  // namespace
+
 std::error_code WriteTrackFile(const TrackState& state)
 {
-    // Replace the file the game has, whatever its capitalisation; name a new one as built.
-    const fs::path built = PathFromUtf8(state.path);
-    auto target = FindPathIgnoringCase(built);
-    if (!target) {
-        if (!built.has_filename())
-            return std::make_error_code(std::errc::is_a_directory);
-        const auto folder = FindPathIgnoringCase(built.parent_path());
-        if (!folder)
-            return std::make_error_code(std::errc::no_such_file_or_directory);
-        target = *folder / built.filename();
-    }
+    const Expected<fs::path> target = SaveTarget(state);
+    if (!target)
+        return target.error();
     return SafeWriteFile(*target, EncodeRecords(state), PlacedSpan);
+}
+
+std::error_code SaveRefusal(const TrackState& state)
+{
+    const Expected<fs::path> target = SaveTarget(state);
+    // A file or folder that is not there yet is the writer's to report when it tries.
+    return target ? SaveRefusal(*target) : std::error_code();
 }
 
 }  // namespace tesslar

@@ -16,4 +16,8 @@ Expected<LoadedTrack> ReadTrackFile(const TrackState& track);
 // file is as it was, and the error says why.
 std::error_code WriteTrackFile(const TrackState& state);
 
+// Why a save of state would be refused by the writer's own rule before it writes anything (see
+// SaveRefusal in SafeWrite.h); empty when it may go ahead.
+std::error_code SaveRefusal(const TrackState& state);
+
 }  // namespace tesslar

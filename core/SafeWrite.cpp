@@ -96,27 +96,58 @@ std::error_code WriteInPlace(const OpenedFile& file, std::span<const std::uint8_
     return error;
 }
 
+// A linked cop file is written where the link points, and the link stays.
+Expected<fs::path> WrittenPath(const fs::path& given)
+{
+    std::error_code ec;
+    const bool linked = fs::is_symlink(fs::symlink_status(given, ec));
+    if (!linked)
+        return given;
+    fs::path target = fs::canonical(given, ec);
+    if (ec)
+        return ec;
+    return target;
+}
+
+// Why the file found there may not be replaced.
+std::error_code RefusalOf(const OpenedFile& existing)
+{
+    // Replacing through a new file would get past the file's own write protection.
+    if (IsWriteProtected(existing.facts.perms))
+        return std::make_error_code(std::errc::permission_denied);
+    // Never a cop file, and maybe something the user would miss.
+    if (existing.facts.size > MaxFileSize)
+        return make_error_code(FileError::TooLarge);
+    return {};
+}
+
 }  // namespace
+
+std::error_code SaveRefusal(const fs::path& given)
+{
+    const Expected<fs::path> target = WrittenPath(given);
+    if (!target)
+        return target.error();
+    const auto existing = OpenRegularFile(*target, FileAccess::ReadWrite);
+    if (!existing)
+        return existing.error() == std::errc::no_such_file_or_directory ? std::error_code() : existing.error();
+    return RefusalOf(*existing);
+}
 
 std::error_code SafeWriteFile(const fs::path& given, std::span<const std::uint8_t> bytes, std::size_t readerSpan)
 {
     std::error_code ec;
-    // A linked cop file is written where the link points, and the link stays.
-    const bool linked = fs::is_symlink(fs::symlink_status(given, ec));
-    const fs::path target = linked ? fs::canonical(given, ec) : given;
-    if (linked && ec)
-        return ec;
+    const Expected<fs::path> written = WrittenPath(given);
+    if (!written)
+        return written.error();
+    const fs::path& target = *written;
     auto existing = OpenRegularFile(target, FileAccess::ReadWrite);
     if (!existing && existing.error() != std::errc::no_such_file_or_directory)
         return existing.error();
     const bool exists = static_cast<bool>(existing);
     if (exists) {
-        // Replacing through a new file would get past the file's own write protection.
-        if (IsWriteProtected(existing->facts.perms))
-            return std::make_error_code(std::errc::permission_denied);
-        // Never a cop file, and maybe something the user would miss.
-        if (existing->facts.size > MaxFileSize)
-            return make_error_code(FileError::TooLarge);
+        if (const std::error_code refused = RefusalOf(*existing))
+            return refused;
     }
 
     RemoveLeftovers(target);

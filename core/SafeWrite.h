@@ -17,6 +17,11 @@ namespace tesslar {
 // (bytes must fit that span): one write puts the new bytes and zeros over that span, then the file
 // is cut to length. A save killed between the two leaves the new bytes, then zeros and the old
 // file's bytes beyond the span: what such a reader makes of it is the new file.
+// Why SafeWriteFile would refuse to replace the file at target before writing anything: it is
+// no regular file, has no write permission (whoever runs it), lies on a read-only file system,
+// cannot be opened for writing, or is too large. Empty when a save may go ahead.
+std::error_code SaveRefusal(const std::filesystem::path& target);
+
 std::error_code SafeWriteFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                               std::size_t readerSpan);
 

@@ -113,6 +113,7 @@ bool TrackCommands::LoadTrack(std::optional<int> index, LoadKind kind)
         document_.Reload(std::move(read->loaded), step, read->fileExists);
     }
     TellDamage(damage, kind == LoadKind::Choice && entry);
+    document_.MarkWriteProtected(static_cast<bool>(SaveRefusal(document_.Track())));
     return true;
 }
 
@@ -121,6 +122,11 @@ std::optional<TrackCommands::Read> TrackCommands::ReadOrAsk(const TrackState& tr
     Expected<LoadedTrack> loaded = ReadTrackFile(track);
     if (loaded)
         return Read{std::move(*loaded), true};
+    // Only a file that is not there may be made anew; anything else at the path is told as it is.
+    if (loaded.error() != std::errc::no_such_file_or_directory) {
+        ShowFailure(track.path, loaded.error());
+        return std::nullopt;
+    }
     if (!view_.AskYesNo(view_.Texts().TrackFileMissing(track.path, track.name), std::nullopt))
         return std::nullopt;
     return Read{{EmptyCopyOf(track), {}, {}}, false};
@@ -264,6 +270,7 @@ void TrackCommands::CheckFileOnDisk()
     const FileDamage damage = InspectFile(loaded.bytes, loaded);
     document_.Reload(std::move(loaded), std::nullopt);
     TellDamage(damage, false);
+    document_.MarkWriteProtected(static_cast<bool>(SaveRefusal(document_.Track())));
     view_.ShowPassingMessage(view_.Texts().ReadAgain(FileNameOf(document_.Track().path)));
 }
 

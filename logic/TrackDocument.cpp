@@ -74,6 +74,14 @@ void TrackDocument::MarkSaved()
     Publish({});
 }
 
+void TrackDocument::MarkWriteProtected(bool writeProtected)
+{
+    if (!loaded_ || writeProtected == writeProtected_)
+        return;
+    writeProtected_ = writeProtected;
+    Publish({});
+}
+
 void TrackDocument::MarkDisk(DiskState disk)
 {
     if (!loaded_)
@@ -92,6 +100,7 @@ void TrackDocument::Close()
     fileBytes_.reset();
     savedImage_.clear();
     disk_ = DiskState::AsRead;
+    writeProtected_ = false;
     history_.Clear();
     selected_.reset();
     Changes changes;
@@ -209,6 +218,7 @@ EditState TrackDocument::CurrentEditState() const
     state.fileName = FileNameOf(track_.path);
     state.readOnly = IsReadOnly();
     state.disk = disk_;
+    state.writeProtected = writeProtected_;
     state.modified = HasUnsavedChanges();
     if (const TrackStep* step = history_.NextUndo())
         state.undo = step->what;

@@ -20,10 +20,11 @@ enum class DiskState { AsRead, Changed, Removed };
 // What the windows show of the editing beyond the slots: the caption, the Edit menu, the notice
 // about the file on disk.
 struct EditState {
-    std::string trackName;  // empty while no track is shown
-    std::string fileName;   // the cop file's name, as the path gives it
-    bool readOnly = false;  // the shown track cannot be changed or saved
-    bool modified = false;  // there are unsaved changes
+    std::string trackName;        // empty while no track is shown
+    std::string fileName;         // the cop file's name, as the path gives it
+    bool readOnly = false;        // the shown track cannot be changed or saved
+    bool writeProtected = false;  // its file cannot be replaced, by the writer's own rule
+    bool modified = false;        // there are unsaved changes
     DiskState disk = DiskState::AsRead;
     std::optional<std::string> undo;  // what Undo would take back, nullopt when nothing
     std::optional<std::string> redo;
@@ -66,6 +67,9 @@ public:
     void Reload(LoadedTrack loaded, const std::optional<std::string>& step, bool fileExists = true);
     // The file on disk is no longer what was read; the shown track stays as it is.
     void MarkDisk(DiskState disk);
+    // Whether a save would be refused before it writes anything (no write permission, a read-only
+    // file system), as found when the file was last read.
+    void MarkWriteProtected(bool writeProtected);
     // The file holds what a save of the shown track writes.
     void MarkSaved();
     // Nothing shown.
@@ -109,6 +113,7 @@ private:
     std::optional<int> index_;
     std::optional<std::vector<std::uint8_t>> fileBytes_;
     DiskState disk_ = DiskState::AsRead;
+    bool writeProtected_ = false;
     std::vector<std::uint8_t> savedImage_;  // what a save wrote, or would have written, at the last read or save
     TrackHistory history_;
     std::optional<std::size_t> selected_;

@@ -26,7 +26,7 @@ trap cleanup EXIT
 "$demo" "$work/RacingGame" >/dev/null
 "$root/scripts/write-settings.sh" "$work/config" "$work/RacingGame"
 
-XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORMTHEME= "$editor" &
+XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data QT_QPA_PLATFORMTHEME= "$editor" &
 editor_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tesslar$' | head -n 1)
 sleep 1

@@ -63,6 +63,12 @@ public:
     void setDirName(const QString& gameDir) const;
 };
 
+// XDG_DATA_HOME, where the copies of replaced cop files are kept.
+class DataHome : public EnvFolder {
+public:
+    DataHome() : EnvFolder("XDG_DATA_HOME") {}
+};
+
 // HOME, below which the games' usual places are looked for.
 class FakeHome : public EnvFolder {
 public:
@@ -94,6 +100,7 @@ public:
     bool treeHasFocus() const;
 
     tesslar::TrackDocument document;
+    DataHome dataHome;  // made before the window, which keeps its copies there
 
 private:
     tesslar::IniSettingsStore settings_;

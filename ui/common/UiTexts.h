@@ -129,6 +129,10 @@ inline QString ReadOnlyCaption(const QString& trackName)
 {
     return QStringLiteral("Tesslar — %1 (read-only)[*]").arg(trackName);
 }
+inline QString WriteProtectedCaption(const QString& trackName)
+{
+    return QStringLiteral("Tesslar — %1 (write-protected)[*]").arg(trackName);
+}
 
 // The status bar, while the shown file on disk is not what the editor read.
 inline QString ChangedOnDiskNotice(const QString& fileName)

@@ -106,7 +106,9 @@ void TFormTesslar::EditStateChanged()
 {
     const EditState& state = document_.Edit();
     const QString name = FromUtf8(state.trackName);
-    setWindowTitle(state.readOnly ? uitexts::ReadOnlyCaption(name) : uitexts::MainCaption());
+    setWindowTitle(state.readOnly         ? uitexts::ReadOnlyCaption(name)
+                   : state.writeProtected ? uitexts::WriteProtectedCaption(name)
+                                          : uitexts::MainCaption());
     setWindowModified(state.modified);
     for (const auto& [button, tip] : editButtons_) {
         button->setEnabled(!state.readOnly);
