@@ -167,6 +167,11 @@ void Editor::click(const char* buttonName)
 
 void Editor::keys(QKeySequence sequence)
 {
+    // As a window manager does when a dialog closes: the offscreen platform leaves no window active.
+    if (!form_->isActiveWindow()) {
+        form_->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(form_.get())); }();
+    }
     QWidget* target = QApplication::focusWidget();
     QTest::keySequence(target ? target : form_.get(), sequence);
 }

@@ -1,0 +1,199 @@
+// The window and the files on disk: changes from outside, kept versions, copies and other files.
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+#include "Language.h"
+#include "Pictures.h"
+#include "StartUp.h"
+#include "UiFixture.h"
+#include "Unit1.h"
+
+namespace {
+
+constexpr int Canyon = 4;
+constexpr int Alps = 0;
+
+}  // namespace
+
+class DiskWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestGame> game_;
+    std::unique_ptr<ConfigHome> config_;
+    std::unique_ptr<Editor> editor_;
+
+    QString copPath(int index) const { return QString::fromStdString(game_->trackPath(index)); }
+
+    // Picks a file in whichever file dialog opens while body runs.
+    void inFileDialog(const QString& path, const std::function<void()>& body)
+    {
+        const ModalPoll poll(
+            [&](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                if (!dialog)
+                    return false;
+                dialog->selectFile(path);
+                static_cast<QDialog*>(dialog)->accept();
+                return true;
+            },
+            true);
+        body();
+    }
+
+    // Clicks the named button of the message box that body brings up; gives the box's text.
+    QString answerWith(const char* button, const std::function<void()>& body)
+    {
+        QString text;
+        const ModalPoll poll(
+            [&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box)
+                    return false;
+                text = box->text();
+                box->findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+                return true;
+            },
+            true);
+        body();
+        return text;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        tesslar::SetApplicationTitle();
+        tesslar::InstallTranslations("en");
+    }
+
+    void init()
+    {
+        game_ = std::make_unique<TestGame>();
+        game_->writeTrack(Canyon, {{1, 4}, {7, 0}});
+        game_->writeTrack(Alps, {{0, 1}});
+        config_ = std::make_unique<ConfigHome>();
+        config_->setDirName(game_->path());
+        editor_ = std::make_unique<Editor>();
+        editor_->chooseTrack(Canyon);
+    }
+
+    void cleanup()
+    {
+        editor_.reset();
+        config_.reset();
+        game_.reset();
+    }
+
+    // Another program saves as most do: a new file renamed over the old one.
+    void theWindowFollowsAFileReplacedFromOutside()
+    {
+        // Written as another track's file first, which the editor does not watch.
+        constexpr int Industrial = 1;
+        game_->writeTrack(Industrial, {{2, 3}});
+        QCOMPARE(editor_->slotPicture(2), tesslar::NoCopImage);
+        std::filesystem::rename(game_->trackPath(Industrial), game_->trackPath(Canyon));
+
+        // The watch reacts within moments; the bound is only there so a broken watch fails.
+        QTRY_COMPARE_WITH_TIMEOUT(editor_->slotPicture(2), 3, 5000);
+        QCOMPARE(editor_->slotPicture(1), tesslar::NoCopImage);
+        QVERIFY(editor_->find<QLabel>("StatusMessage")->text().contains(QStringLiteral("read again")));
+        // The game folder stays the lasting text.
+        QCOMPARE(editor_->statusText(), game_->path());
+    }
+
+    void saveAfterAnotherProgramsChangeAsksAndReloadIsOneStep()
+    {
+        editor_->selectSlot(2);
+        editor_->click("SpeedButton3");
+        game_->writeTrack(Canyon, {{9, 5}});
+        const QString asked = answerWith("ButtonReload", [&] { editor_->click("BitBtnSave"); });
+        QCOMPARE(asked, QStringLiteral("canyon.cop was changed by another program after it was read."));
+        QCOMPARE(editor_->slotPicture(9), 5);
+        QCOMPARE(editor_->slotPicture(2), tesslar::NoCopImage);
+        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(editor_->slotPicture(2), 2);
+        QCOMPARE(editor_->caption(), QStringLiteral("Tesslar*"));
+    }
+
+    void theVersionsDialogListsAndRestores()
+    {
+        editor_->selectSlot(2);
+        editor_->click("SpeedButton3");
+        editor_->click("BitBtnSave");
+        editor_->click("SpeedButton5");
+        editor_->click("BitBtnSave");
+        QCOMPARE(editor_->slotPicture(2), 4);
+
+        QStringList rows;
+        QString folder;
+        QString title;
+        const ModalPoll poll(
+            [&](QWidget* modal) {
+                if (!modal || modal->objectName() != QLatin1String("FormVersions"))
+                    return false;
+                title = modal->windowTitle();
+                auto* list = modal->findChild<QTreeWidget*>("VersionList");
+                for (int i = 0; i < list->topLevelItemCount(); ++i)
+                    rows << list->topLevelItem(i)->text(1) + QLatin1Char('|') + list->topLevelItem(i)->text(2);
+                folder = modal->findChild<QLineEdit*>("VersionsFolder")->text();
+                list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
+                modal->findChild<QPushButton*>("ButtonRestore")->click();
+                return true;
+            },
+            true);
+        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_H));
+
+        QCOMPARE(title, QStringLiteral("Versions"));
+        // Newest first: Canyon with the green cop, then the game's original with two cops.
+        QCOMPARE(rows, (QStringList{"3|", "2|", "2|the game's original"}));
+        QVERIFY(QDir(folder).exists());
+        QVERIFY(folder.startsWith(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"))));
+        QCOMPARE(editor_->slotPicture(2), tesslar::NoCopImage);
+        QCOMPARE(editor_->caption(), QStringLiteral("Tesslar*"));
+        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(editor_->slotPicture(2), 4);
+    }
+
+    void saveCopyAsAndLoadFromFile()
+    {
+        editor_->selectSlot(2);
+        editor_->click("SpeedButton3");
+        const QString copy = game_->path() + QStringLiteral("/../copy.cop");
+        inFileDialog(copy, [&] { editor_->keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)); });
+        QVERIFY(QFile::exists(copy));
+        // The work is still not saved, and the game's file is as it was.
+        QCOMPARE(editor_->caption(), QStringLiteral("Tesslar*"));
+        QCOMPARE(game_->readTrack(Canyon).count, 2);
+    }
+
+    void loadFromFilePutsAnotherFilesCopsIn()
+    {
+        const QString other = copPath(Alps);
+        inFileDialog(other, [&] { editor_->keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)); });
+        QCOMPARE(editor_->slotPicture(0), 1);
+        QCOMPARE(editor_->slotPicture(1), tesslar::NoCopImage);
+        QCOMPARE(editor_->find<QTreeWidget>("TreeView1")->topLevelItem(0)->text(0), QStringLiteral("Canyon (Corsica)"));
+        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(editor_->slotPicture(1), 4);
+    }
+
+    void aWriteProtectedFileSaysSoInTheCaption()
+    {
+        QFile::setPermissions(copPath(Alps), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        editor_->chooseTrack(Alps);
+        QCOMPARE(editor_->caption(), QStringLiteral("Tesslar — Alps (write-protected)"));
+    }
+};
+
+QTEST_MAIN(DiskWindowTest)
+#include "DiskWindowTest.moc"
