@@ -111,10 +111,9 @@ std::error_code FolderVersionStore::Keep(const std::string& copPath, std::span<c
     if (!versions.empty() && time <= versions.front().first)
         time = versions.front().first + std::chrono::milliseconds(1);
     const std::string stamp = Stamp(time) + std::string(Suffix);
-    if (CopiesIn(folder, OriginalPrefix).empty()) {
-        if ((error = WriteCopy(folder / PathFromUtf8(std::string(OriginalPrefix) + stamp), bytes)))
-            return error;
-    }
+    // The first bytes replaced are the original, and not a version besides.
+    if (CopiesIn(folder, OriginalPrefix).empty())
+        return WriteCopy(folder / PathFromUtf8(std::string(OriginalPrefix) + stamp), bytes);
     // A save that changed nothing replaces what the newest copy already holds.
     if (!versions.empty()) {
         const Expected<std::vector<std::uint8_t>> newest = ReadFileBytes(versions.front().second);

@@ -112,7 +112,9 @@ bool TrackCommands::LoadTrack(std::optional<int> index, LoadKind kind)
                                                                            : std::nullopt;
         document_.Reload(std::move(read->loaded), step, read->fileExists);
     }
-    TellDamage(damage, kind == LoadKind::Choice && entry);
+    // What is left after a save is what a save writes: nothing new to tell.
+    if (kind != LoadKind::AfterSave)
+        TellDamage(damage, kind == LoadKind::Choice && entry);
     document_.MarkWriteProtected(static_cast<bool>(SaveRefusal(document_.Track())));
     return true;
 }

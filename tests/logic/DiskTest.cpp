@@ -169,7 +169,7 @@ TEST_F(DiskTest, RestoringAKeptVersionOrAnotherFilesCopsIsOneStep)
 {
     Edit();
     commands.Save();
-    ASSERT_EQ(Kept().size(), 2u);
+    ASSERT_EQ(Kept().size(), 1u);
     const std::string theOriginal = Kept().back().path;
 
     commands.RestoreVersion(theOriginal);

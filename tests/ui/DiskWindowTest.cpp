@@ -155,7 +155,7 @@ private Q_SLOTS:
 
         QCOMPARE(title, QStringLiteral("Versions"));
         // Newest first: Canyon with the green cop, then the game's original with two cops.
-        QCOMPARE(rows, (QStringList{"3|", "2|", "2|the game's original"}));
+        QCOMPARE(rows, (QStringList{"3|", "2|the game's original"}));
         QVERIFY(QDir(folder).exists());
         QVERIFY(folder.startsWith(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"))));
         QCOMPARE(editor_->slotPicture(2), tesslar::NoCopImage);
