@@ -1,5 +1,6 @@
 // The window and the files on disk: changes from outside, kept versions, copies and other files.
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -120,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(asked, QStringLiteral("canyon.cop was changed by another program after it was read."));
         QCOMPARE(editor_->slotPicture(9), 5);
         QCOMPARE(editor_->slotPicture(2), tesslar::NoCopImage);
-        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        editor_->find<QAction>("Undo1")->trigger();
         QCOMPARE(editor_->slotPicture(2), 2);
         QCOMPARE(editor_->caption(), QStringLiteral("Tesslar*"));
     }
@@ -160,7 +161,7 @@ private Q_SLOTS:
         QVERIFY(folder.startsWith(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"))));
         QCOMPARE(editor_->slotPicture(2), tesslar::NoCopImage);
         QCOMPARE(editor_->caption(), QStringLiteral("Tesslar*"));
-        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        editor_->find<QAction>("Undo1")->trigger();
         QCOMPARE(editor_->slotPicture(2), 4);
     }
 
@@ -183,7 +184,7 @@ private Q_SLOTS:
         QCOMPARE(editor_->slotPicture(0), 1);
         QCOMPARE(editor_->slotPicture(1), tesslar::NoCopImage);
         QCOMPARE(editor_->find<QTreeWidget>("TreeView1")->topLevelItem(0)->text(0), QStringLiteral("Canyon (Corsica)"));
-        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        editor_->find<QAction>("Undo1")->trigger();
         QCOMPARE(editor_->slotPicture(1), 4);
     }
 
