@@ -1,0 +1,160 @@
+// The commands that write the shown track's file or look at it on disk: Save, the question about
+// another program's change, the kept versions, and other cop files.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CopFile.h"
+#include "TrackCommands.h"
+
+namespace tesslar {
+
+namespace {
+
+using OnDisk = std::optional<LoadedTrack>;
+
+// What the track's file holds now: nullopt when there is no such file; an error when it cannot be read.
+Expected<OnDisk> ReadOnDisk(const TrackState& track)
+{
+    Expected<LoadedTrack> loaded = ReadTrackFile(track);
+    if (loaded)
+        return OnDisk(std::move(*loaded));
+    if (loaded.error() == std::errc::no_such_file_or_directory)
+        return OnDisk();
+    return loaded.error();
+}
+
+std::optional<std::vector<std::uint8_t>> BytesOf(const OnDisk& onDisk)
+{
+    return onDisk ? std::optional(onDisk->bytes) : std::nullopt;
+}
+
+// The cops a file written by a save holds: its records.
+std::int32_t CopsIn(const std::vector<std::uint8_t>& written)
+{
+    return static_cast<std::int32_t>((written.size() - HeaderSize) / RecordSize);
+}
+
+}  // namespace
+
+void TrackCommands::Save()
+{
+    // After a failed write the unsaved work stays on screen, so the user can fix the cause and try
+    // again; after a good one the track is read back, so it shows what the file now holds.
+    if (document_.IsLoaded() && SaveTrack())
+        LoadTrack(document_.TrackIndex(), LoadKind::AfterSave);
+}
+
+bool TrackCommands::SaveTrack()
+{
+    if (document_.IsReadOnly())
+        return true;
+    const TrackState& track = document_.Track();
+    const CommandTexts& texts = view_.Texts();
+    // A file that cannot be read now can be neither compared nor kept: the writer says why it
+    // cannot replace it either, or replaces what nobody could read.
+    const Expected<OnDisk> onDisk = ReadOnDisk(track);
+    if (onDisk && (!MayOverwrite(BytesOf(*onDisk)) || (*onDisk && !KeepReplaced((*onDisk)->bytes))))
+        return false;
+    if (const std::error_code error = WriteTrackFile(track)) {
+        ShowFailure(track.path, error);
+        return false;
+    }
+    document_.MarkSaved();
+    view_.ShowPassingMessage(texts.Saved(FileNameOf(track.path), CopsIn(*document_.FileBytes())));
+    return true;
+}
+
+bool TrackCommands::MayOverwrite(const std::optional<std::vector<std::uint8_t>>& onDisk)
+{
+    // The editor's own saves leave what it wrote, so they never count as another program's change.
+    if (onDisk == document_.FileBytes())
+        return true;
+    const CommandTexts& texts = view_.Texts();
+    switch (view_.AskOverwrite(texts.ChangedOnDisk(FileNameOf(document_.Track().path)), texts.MessageCaption())) {
+    case OverwriteAnswer::Overwrite:
+        return true;
+    case OverwriteAnswer::Reload:
+        LoadTrack(document_.TrackIndex(), LoadKind::Reload);
+        break;
+    case OverwriteAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool TrackCommands::KeepReplaced(const std::vector<std::uint8_t>& onDisk)
+{
+    const std::error_code error = versions_.Keep(document_.Track().path, onDisk);
+    if (!error)
+        return true;
+    const CommandTexts& texts = view_.Texts();
+    return view_.AskYesNo(texts.VersionNotKept(error.message()), texts.MessageCaption());
+}
+
+void TrackCommands::CheckFileOnDisk()
+{
+    if (!document_.IsLoaded())
+        return;
+    Expected<OnDisk> onDisk = ReadOnDisk(document_.Track());
+    // Unreadable for a moment (a save in progress elsewhere), or as it was read: nothing to do.
+    if (!onDisk || BytesOf(*onDisk) == document_.FileBytes())
+        return;
+    if (!*onDisk) {
+        document_.MarkDisk(DiskState::Removed);
+        return;
+    }
+    if (document_.HasUnsavedChanges()) {
+        document_.MarkDisk(DiskState::Changed);
+        return;
+    }
+    // Read again as it is, without a step: there was nothing of the user's to bring back.
+    LoadedTrack& loaded = **onDisk;
+    const FileDamage damage = InspectFile(loaded.bytes, loaded);
+    document_.Reload(std::move(loaded), std::nullopt);
+    TellDamage(damage, false);
+    document_.MarkWriteProtected(static_cast<bool>(SaveRefusal(document_.Track())));
+    view_.ShowPassingMessage(view_.Texts().ReadAgain(FileNameOf(document_.Track().path)));
+}
+
+void TrackCommands::RestoreVersion(const std::string& path)
+{
+    PutCops(path, view_.Texts().RestoreStep());
+}
+
+void TrackCommands::LoadFromFile(const std::string& path)
+{
+    PutCops(path, view_.Texts().LoadFromFileStep());
+}
+
+void TrackCommands::PutCops(const std::string& path, std::string what)
+{
+    // The read-only track's kinds are locked, whatever brings them.
+    if (!document_.IsLoaded() || document_.IsReadOnly())
+        return;
+    TrackState source = document_.Track();
+    source.path = path;
+    const Expected<LoadedTrack> loaded = ReadTrackFile(source);
+    if (!loaded) {
+        ShowFailure(path, loaded.error());
+        return;
+    }
+    document_.ChangeCops(loaded->state, std::move(what));
+}
+
+void TrackCommands::SaveCopyAs(const std::string& path)
+{
+    if (!document_.IsLoaded())
+        return;
+    TrackState copy = document_.Track();
+    copy.path = path;
+    if (const std::error_code error = WriteTrackFile(copy)) {
+        ShowFailure(path, error);
+        return;
+    }
+    view_.ShowPassingMessage(view_.Texts().Saved(FileNameOf(path), CopsIn(EncodeRecords(copy))));
+}
+
+}  // namespace tesslar
