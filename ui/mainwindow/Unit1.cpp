@@ -90,6 +90,7 @@ TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWi
     fileWatch_ = new FileWatch(document_, this);
     connect(fileWatch_, &FileWatch::Changed, this, &TFormTesslar::FileMayHaveChanged);
     document_.AddObserver(*this);
+    EditStateChanged();
     FormCreate();
     formSetDir_ = new TFormSetDir(this);
     formAbout_ = new TFormAbout(this);
@@ -302,6 +303,7 @@ void TFormTesslar::createCommandPanel()
         button->setToolTip(row.tip);
         if (row.edits)
             editButtons_.emplace_back(button, row.tip);
+        slotButtons_.push_back(button);
         connect(button, &QToolButton::clicked, this, row.click);
     }
 

@@ -154,6 +154,7 @@ private:
     QAction* redo1_ = nullptr;
     // The controls that change the track, with their tooltips while they can.
     std::vector<std::pair<QAbstractButton*, QString>> editButtons_;
+    std::vector<QAbstractButton*> slotButtons_;  // "0" to "6", "+" and "-"
     TFormSetDir* formSetDir_ = nullptr;
     TFormAbout* formAbout_ = nullptr;
     TFormVersions* formVersions_ = nullptr;

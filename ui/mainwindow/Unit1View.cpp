@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "StatusLine.h"
 #include "TrackListBox.h"
 #include "UiTexts.h"
@@ -113,6 +115,12 @@ void TFormTesslar::EditStateChanged()
         button->setToolTip(state.readOnly ? uitexts::ReadOnlyTip(name) : tip);
     }
     const bool shown = !state.trackName.empty();
+    // Until a track is shown the slot buttons have no slot to act on.
+    const auto edits = [this](const QAbstractButton* button) {
+        return std::ranges::any_of(editButtons_, [button](const auto& edit) { return edit.first == button; });
+    };
+    for (QAbstractButton* button : slotButtons_)
+        button->setEnabled(shown && !(state.readOnly && edits(button)));
     save1_->setEnabled(!state.readOnly);
     saveCopyAs1_->setEnabled(shown);
     versions1_->setEnabled(shown && !state.readOnly);
