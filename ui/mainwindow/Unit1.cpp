@@ -92,7 +92,6 @@ TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWi
     document_.AddObserver(*this);
     EditStateChanged();
     FormCreate();
-    formSetDir_ = new TFormSetDir(this);
     formAbout_ = new TFormAbout(this);
     formVersions_ = new TFormVersions(this);
 }
@@ -100,6 +99,13 @@ TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWi
 TFormTesslar::~TFormTesslar()
 {
     document_.RemoveObserver(*this);
+}
+
+TFormSetDir* TFormTesslar::FormSetDir()
+{
+    if (!formSetDir_)
+        formSetDir_ = new TFormSetDir(this);
+    return formSetDir_;
 }
 
 void TFormTesslar::createMenu()

@@ -47,7 +47,8 @@ public:
     ~TFormTesslar() override;
 
     const std::string& GameDir() const { return gameDir_.GameDir; }
-    TFormSetDir* FormSetDir() const { return formSetDir_; }
+    // Made at its first use: the window shows without waiting for its folder model and volumes.
+    TFormSetDir* FormSetDir();
 
     // CommandView
     const tesslar::CommandTexts& Texts() const override { return texts_; }

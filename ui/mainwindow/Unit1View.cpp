@@ -66,17 +66,18 @@ OverwriteAnswer TFormTesslar::AskOverwrite(const std::string& text, const std::s
 
 std::string TFormTesslar::DirDialogSelectedDir() const
 {
-    return formSetDir_->SelectedDir.toStdString();
+    // No dialog yet, nothing chosen in it yet.
+    return formSetDir_ ? formSetDir_->SelectedDir.toStdString() : std::string();
 }
 
 void TFormTesslar::SetDirDialogSelectedDir(const std::string& dir)
 {
-    formSetDir_->SelectedDir = FromUtf8(dir);
+    FormSetDir()->SelectedDir = FromUtf8(dir);
 }
 
 bool TFormTesslar::ExecDirDialog()
 {
-    return formSetDir_->exec() == QDialog::Accepted;
+    return FormSetDir()->exec() == QDialog::Accepted;
 }
 
 void TFormTesslar::SetStatusText(const std::string& text)
