@@ -76,6 +76,15 @@ bench:
 	@scripts/install-deps.sh bench
 	@bench/run.sh
 
+# What someone else's plain Release build compiles (-O3), with our warnings as errors, so that no
+# warning of the optimiser comes back unseen: core, logic, the tools and their tests, in
+# build-release. The tests already run in `make test`.
+.PHONY: release
+release:
+	@scripts/install-deps.sh test
+	cmake --preset release
+	cmake --build --preset release
+
 # Everything below the window built for Windows with MinGW-w64 (build-windows, the windows preset)
 # and its tests run under Wine twice: as they come, and with TEMP in a Cyrillic folder with spaces.
 .PHONY: windows-test

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -57,6 +58,17 @@ double Median(const std::vector<Run>& runs, Field field)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The middle half of the rounds' ratios, ours over the baseline run beside it: the spread.
+template <class Field>
+std::pair<double, double> RatioSpread(const std::vector<Run>& ours, const std::vector<Run>& base, Field field)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < ours.size(); ++i)
+        ratios.push_back(static_cast<double>(ours[i].*field) / static_cast<double>(base[i].*field));
+    std::sort(ratios.begin(), ratios.end());
+    return {ratios[ratios.size() / 4], ratios[(ratios.size() * 3) / 4]};
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -87,10 +99,14 @@ int main(int argc, char** argv)
     const double bareMs = Median(bare.runs, &Run::ms);
     const double editorMb = Median(editor.runs, &Run::peakKb) / 1024;
     const double bareMb = Median(bare.runs, &Run::peakKb) / 1024;
+    constexpr double goal = 1.1;
     std::printf("%-50s %12.1f %12.1f %6.2fx %5.1fx %s\n", "start-up to first window, wall ms / bare Qt", editorMs,
-                bareMs, editorMs / bareMs, 1.5, editorMs / bareMs <= 1.5 ? "met" : "MISSED");
+                bareMs, editorMs / bareMs, goal, editorMs / bareMs <= goal ? "met" : "MISSED");
     std::printf("%-50s %12.1f %12.1f %6.2fx %5.1fx %s\n", "start-up to first window, peak MB / bare Qt", editorMb,
-                bareMb, editorMb / bareMb, 1.2, editorMb / bareMb <= 1.2 ? "met" : "MISSED");
-    std::printf("(%d runs each, medians)\n", runs);
+                bareMb, editorMb / bareMb, goal, editorMb / bareMb <= goal ? "met" : "MISSED");
+    const auto [msLow, msHigh] = RatioSpread(editor.runs, bare.runs, &Run::ms);
+    const auto [mbLow, mbHigh] = RatioSpread(editor.runs, bare.runs, &Run::peakKb);
+    std::printf("(%d runs each, medians; the rounds' ratios, middle half: time %.2f-%.2fx, memory %.2f-%.2fx)\n", runs,
+                msLow, msHigh, mbLow, mbHigh);
     return 0;
 }

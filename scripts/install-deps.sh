@@ -11,8 +11,9 @@ run() { add g++ cmake ninja-build make qt6-base-dev qt6-svg-dev libgl-dev fonts-
 for group in "$@"; do
   case $group in
     run) run ;;
-    # The install check reads the menu entry and the man pages.
-    test) run; add libgtest-dev libgmock-dev git clang-format desktop-file-utils groff-base ;;
+    # The install check reads the menu entry and the man pages; the C library's Russian messages
+    # and localedef let a test see an error's reason in Russian.
+    test) run; add libgtest-dev libgmock-dev git clang-format desktop-file-utils groff-base locales libc-l10n ;;
     fuzz) run; add clang libclang-rt-14-dev ;;
     bench) run; add libbenchmark-dev ;;
     screenshot) run; add xvfb xauth imagemagick xdotool ;;

@@ -38,8 +38,13 @@ ToolRun ShowWithTool(const fs::path& file, const fs::path& errFile)
 std::string Kind(const fs::path& at)
 {
     const fs::file_status status = fs::symlink_status(at);
-    const bool regular = fs::is_regular_file(status);
-    return std::to_string(static_cast<int>(status.type())) + (regular ? " " + std::to_string(fs::file_size(at)) : "");
+    std::string kind = std::to_string(static_cast<int>(status.type()));
+    // Appended piece by piece: GCC 12 at -O3 takes `" " + std::string` for an overlapping copy.
+    if (fs::is_regular_file(status)) {
+        kind += ' ';
+        kind += std::to_string(fs::file_size(at));
+    }
+    return kind;
 }
 
 class HostileFile : public ::testing::TestWithParam<SpecialFile> {

@@ -63,8 +63,11 @@ inline ToolRun RunCommand(const std::string& command)
 inline ToolRun RunTool(const char* program, const TempDir& dir, const std::vector<std::string>& args)
 {
     std::string command = Quoted(program);
-    for (const std::string& arg : args)
-        command += " " + Quoted(arg);
+    // Appended piece by piece: GCC 12 at -O3 takes `" " + std::string` for an overlapping copy.
+    for (const std::string& arg : args) {
+        command += ' ';
+        command += Quoted(arg);
+    }
     return RunCommand(command + " 2>" + Quoted(tesslar::Utf8FromPath(dir.path() / "err.txt")));
 }
 

@@ -1,13 +1,68 @@
 // The settings file against real files in a temporary configuration folder.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "IniSettingsStore.h"
+#include "Language.h"
 #include "UiFixture.h"
 
 using namespace tesslar;
+
+namespace {
+
+// A folder for LOCPATH holding ru_RU.UTF-8, made once with the C library's localedef, so that
+// no locale of the machine's is needed; empty when it cannot be made.
+QString RussianLocaleFolder()
+{
+    static QTemporaryDir folder;
+    static const bool made = [] {
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"),
+                        {"-i", "ru_RU", "-f", "UTF-8", folder.path() + QStringLiteral("/ru_RU.UTF-8")});
+        return localedef.waitForFinished(120000) && localedef.exitStatus() == QProcess::NormalExit &&
+               localedef.exitCode() == 0;
+    }();
+    return made ? folder.path() : QString();
+}
+
+// Environment variables set or unset for as long as this lives; the messages' language follows
+// them again when it goes.
+class LocaleEnvironment {
+public:
+    LocaleEnvironment(const QByteArray& locpath, const QByteArray& lang)
+    {
+        for (const char* name : {"LOCPATH", "LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+            if (qEnvironmentVariableIsSet(name))
+                saved_.emplace_back(name, qgetenv(name));
+            qunsetenv(name);
+        }
+        qputenv("LOCPATH", locpath);
+        qputenv("LANG", lang);
+    }
+    ~LocaleEnvironment()
+    {
+        for (const char* name : {"LOCPATH", "LANG"})
+            qunsetenv(name);
+        for (const auto& [name, value] : saved_)
+            qputenv(name, value);
+        InstallTranslations(std::nullopt);
+    }
+    LocaleEnvironment(const LocaleEnvironment&) = delete;
+    LocaleEnvironment& operator=(const LocaleEnvironment&) = delete;
+
+private:
+    std::vector<std::pair<const char*, QByteArray>> saved_;
+};
+
+}  // namespace
 
 class SettingsStoreTest : public QObject {
     Q_OBJECT
@@ -28,6 +83,13 @@ private Q_SLOTS:
         QTest::newRow("backslashes") << "D:\\Games\\Racer";
         QTest::newRow("cyrillic") << "/игры/гонки";
         QTest::newRow("quote and semicolon") << "/a \"b\"; c=d";
+        QTest::newRow("comma without space") << "/g/a,b";
+        QTest::newRow("hash") << "/games/#1";
+        QTest::newRow("UNC path") << "\\\\server\\games";
+        QTest::newRow("leading and trailing spaces") << " /games/racer ";
+        QTest::newRow("leading @") << "@Variant(x)";
+        QTest::newRow("doubled @") << "@@home";
+        QTest::newRow("equals sign") << "/games/a=b";
     }
 
     void writtenValueReadsBackAndLandsInTheGivenSection()
@@ -48,12 +110,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("dir");
-        QTest::newRow("plain") << QByteArray("[DirGame]\nDirName=/opt/racer\n") << "/opt/racer";
-        QTest::newRow("unquoted comma") << QByteArray("[DirGame]\nDirName=/games/a, b\n") << "/games/a, b";
-        QTest::newRow("quoted, escapes as make run writes them")
-            << QByteArray("[DirGame]\nDirName=\"/games/a, b; c \\\\ \\\"d\\\"\"\n") << "/games/a, b; c \\ \"d\"";
-        QTest::newRow("other section only") << QByteArray("[Other]\nDirName=/x\n") << "";
-        QTest::newRow("empty file") << QByteArray() << "";
+        const auto row = [](const char* name, const char* content, const char* dir) {
+            QTest::newRow(name) << QByteArray(content) << QString::fromUtf8(dir);
+        };
+        row("plain", "[DirGame]\nDirName=/opt/racer\n", "/opt/racer");
+        row("unquoted comma", "[DirGame]\nDirName=/games/a, b\n", "/games/a, b");
+        row("comma without space", "[DirGame]\nDirName=/g/a,b\n", "/g/a,b");
+        row("Windows path", "[DirGame]\nDirName=C:\\Games\\Racer\n", "C:\\Games\\Racer");
+        row("backslashes that look like escapes", "[DirGame]\nDirName=C:\\tools\\racer\n", "C:\\tools\\racer");
+        row("Windows path in quotes", "[DirGame]\nDirName=\"D:\\Games\\Racer\"\n", "D:\\Games\\Racer");
+        row("semicolon and hash", "[DirGame]\nDirName=/games/a;b #2\n", "/games/a;b #2");
+        row("quoted, escapes as make run writes them", "[DirGame]\nDirName=\"/games/a, b; c \\\\ \\\"d\\\"\"\n",
+            "/games/a, b; c \\ \"d\"");
+        row("Windows line ends, spaces around =", "[DirGame]\r\nDirName = /opt/racer \r\n", "/opt/racer");
+        row("names in other case, byte order mark", "\xEF\xBB\xBF[dirgame]\ndirname=/opt/racer\n", "/opt/racer");
+        row("last of two", "[DirGame]\nDirName=/a\n[Other]\nDirName=/x\n[DirGame]\nDirName=/b\n", "/b");
+        row("commented out", "[DirGame]\n;DirName=/a\n", "");
+        row("other section only", "[Other]\nDirName=/x\n", "");
+        row("empty file", "", "");
     }
 
     void handWrittenFileIsRead()
@@ -94,6 +168,43 @@ private Q_SLOTS:
             QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to tesslar.ini"));
         }
         QCOMPARE(IniSettingsStore().ReadDirName(), std::string());
+    }
+
+    void systemReasonFollowsTheUsersLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QString>("chosen");  // --lang; empty for none
+        QTest::addColumn<QString>("reason");  // the C library's for EISDIR
+        const QString russian = QStringLiteral("Это каталог");
+        const QString english = QStringLiteral("Is a directory");
+        QTest::newRow("Russian locale") << QByteArray("ru_RU.UTF-8") << QString() << russian;
+        QTest::newRow("Russian locale, --lang en") << QByteArray("ru_RU.UTF-8") << QStringLiteral("en") << english;
+        QTest::newRow("other locale, --lang ru") << QByteArray("C.UTF-8") << QStringLiteral("ru") << russian;
+        QTest::newRow("other locale") << QByteArray("C.UTF-8") << QString() << english;
+    }
+
+    void systemReasonFollowsTheUsersLanguage()
+    {
+        QFETCH(QByteArray, lang);
+        QFETCH(QString, chosen);
+        QFETCH(QString, reason);
+        if (!QFile::exists(QStringLiteral("/usr/share/locale/ru/LC_MESSAGES/libc.mo")))
+            QSKIP("the C library has no Russian messages here (Debian's libc-l10n)");
+        const QString locales = RussianLocaleFolder();
+        if (locales.isEmpty())
+            QSKIP("localedef could not make ru_RU.UTF-8 (Debian's locales)");
+        const LocaleEnvironment environment(locales.toUtf8(), lang);
+        InstallTranslations(chosen.isEmpty() ? std::nullopt : std::optional(chosen.toStdString()));
+
+        ConfigHome home;
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("tesslar.ini")));
+        try {
+            IniSettingsStore().WriteDirName("/games/racer");
+            QFAIL("no error raised");
+        } catch (const CommandError& error) {
+            const QString details = QString::fromStdString(error.details());
+            QVERIFY2(details.endsWith(QStringLiteral(": ") + reason), qPrintable(details));
+        }
     }
 };
 

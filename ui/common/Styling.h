@@ -13,7 +13,9 @@ inline const QColor Blue(0x00, 0x00, 0xFF);
 inline const QColor Green(0x00, 0x80, 0x00);
 inline const QColor Teal(0x00, 0x80, 0x80);
 inline const QColor Maroon(0x80, 0x00, 0x00);
-inline const QColor Yellow(0xFF, 0xFF, 0x00);
+// The "6" keeps its yellow hue, in a shade dark enough to read on the button face: pure yellow
+// stood out from it at 1.1:1.
+inline const QColor Yellow(0x80, 0x80, 0x00);
 inline const QColor Navy(0x00, 0x00, 0x80);
 
 // An invalid colour leaves the style's own.

@@ -90,8 +90,8 @@ TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWi
     fileWatch_ = new FileWatch(document_, this);
     connect(fileWatch_, &FileWatch::Changed, this, &TFormTesslar::FileMayHaveChanged);
     document_.AddObserver(*this);
+    EditStateChanged();
     FormCreate();
-    formSetDir_ = new TFormSetDir(this);
     formAbout_ = new TFormAbout(this);
     formVersions_ = new TFormVersions(this);
 }
@@ -99,6 +99,13 @@ TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWi
 TFormTesslar::~TFormTesslar()
 {
     document_.RemoveObserver(*this);
+}
+
+TFormSetDir* TFormTesslar::FormSetDir()
+{
+    if (!formSetDir_)
+        formSetDir_ = new TFormSetDir(this);
+    return formSetDir_;
 }
 
 void TFormTesslar::createMenu()
@@ -302,6 +309,7 @@ void TFormTesslar::createCommandPanel()
         button->setToolTip(row.tip);
         if (row.edits)
             editButtons_.emplace_back(button, row.tip);
+        slotButtons_.push_back(button);
         connect(button, &QToolButton::clicked, this, row.click);
     }
 

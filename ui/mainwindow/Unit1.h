@@ -47,7 +47,8 @@ public:
     ~TFormTesslar() override;
 
     const std::string& GameDir() const { return gameDir_.GameDir; }
-    TFormSetDir* FormSetDir() const { return formSetDir_; }
+    // Made at its first use: the window shows without waiting for its folder model and volumes.
+    TFormSetDir* FormSetDir();
 
     // CommandView
     const tesslar::CommandTexts& Texts() const override { return texts_; }
@@ -154,6 +155,7 @@ private:
     QAction* redo1_ = nullptr;
     // The controls that change the track, with their tooltips while they can.
     std::vector<std::pair<QAbstractButton*, QString>> editButtons_;
+    std::vector<QAbstractButton*> slotButtons_;  // "0" to "6", "+" and "-"
     TFormSetDir* formSetDir_ = nullptr;
     TFormAbout* formAbout_ = nullptr;
     TFormVersions* formVersions_ = nullptr;

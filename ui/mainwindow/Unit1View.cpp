@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "StatusLine.h"
 #include "TrackListBox.h"
 #include "UiTexts.h"
@@ -64,17 +66,18 @@ OverwriteAnswer TFormTesslar::AskOverwrite(const std::string& text, const std::s
 
 std::string TFormTesslar::DirDialogSelectedDir() const
 {
-    return formSetDir_->SelectedDir.toStdString();
+    // No dialog yet, nothing chosen in it yet.
+    return formSetDir_ ? formSetDir_->SelectedDir.toStdString() : std::string();
 }
 
 void TFormTesslar::SetDirDialogSelectedDir(const std::string& dir)
 {
-    formSetDir_->SelectedDir = FromUtf8(dir);
+    FormSetDir()->SelectedDir = FromUtf8(dir);
 }
 
 bool TFormTesslar::ExecDirDialog()
 {
-    return formSetDir_->exec() == QDialog::Accepted;
+    return FormSetDir()->exec() == QDialog::Accepted;
 }
 
 void TFormTesslar::SetStatusText(const std::string& text)
@@ -115,6 +118,12 @@ void TFormTesslar::EditStateChanged()
         button->setToolTip(state.readOnly ? uitexts::ReadOnlyTip(name) : tip);
     }
     const bool shown = !state.trackName.empty();
+    // Until a track is shown the slot buttons have no slot to act on.
+    const auto edits = [this](const QAbstractButton* button) {
+        return std::ranges::any_of(editButtons_, [button](const auto& edit) { return edit.first == button; });
+    };
+    for (QAbstractButton* button : slotButtons_)
+        button->setEnabled(shown && !(state.readOnly && edits(button)));
     save1_->setEnabled(!state.readOnly);
     saveCopyAs1_->setEnabled(shown);
     versions1_->setEnabled(shown && !state.readOnly);

@@ -31,24 +31,31 @@ bool IsQtOption(std::string_view arg, bool& takesValue)
 
 }  // namespace
 
-std::optional<Arguments> ParseArguments(int argc, char* argv[])
+std::string UnknownArgument(std::string_view arg)
+{
+    return std::string(arg.starts_with('-') ? "unknown option " : "unexpected argument ") + std::string(arg);
+}
+
+std::variant<Arguments, std::string> ParseArguments(int argc, char* argv[])
 {
     Arguments arguments;
     arguments.forQt.push_back(argv[0]);
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--lang") {
-            if (i + 1 >= argc || arguments.language)
-                return std::nullopt;
+            if (arguments.language)
+                return std::string("--lang given twice");
+            if (i + 1 >= argc)
+                return std::string("--lang needs a language: en or ru");
             const std::string_view language = argv[++i];
             if (language != "en" && language != "ru")
-                return std::nullopt;
+                return "unknown language " + std::string(language) + " for --lang: en or ru";
             arguments.language = std::string(language);
             continue;
         }
         bool takesValue = false;
         if (!IsQtOption(arg, takesValue))
-            return std::nullopt;
+            return UnknownArgument(arg);
         arguments.forQt.push_back(argv[i]);
         if (takesValue && i + 1 < argc)
             arguments.forQt.push_back(argv[++i]);

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace tesslar {
@@ -13,7 +15,10 @@ struct Arguments {
 };
 
 // Takes out --lang LANGUAGE; every other argument must be one of Qt's own options (-platform
-// offscreen, -style Fusion ...). nullopt when the command line is wrong.
-std::optional<Arguments> ParseArguments(int argc, char* argv[]);
+// offscreen, -style Fusion ...). When the command line is wrong, what is wrong with it.
+std::variant<Arguments, std::string> ParseArguments(int argc, char* argv[]);
+
+// What is wrong with an argument the editor does not take.
+std::string UnknownArgument(std::string_view arg);
 
 }  // namespace tesslar

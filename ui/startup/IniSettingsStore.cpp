@@ -4,12 +4,13 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStringList>
 
 #include <cerrno>
 #include <system_error>
 
+#include "FileBytes.h"
 #include "FileError.h"
+#include "IniValue.h"
 #include "Messages.h"
 #include "NativeFile.h"
 #include "UiTexts.h"
@@ -48,16 +49,14 @@ QString IniSettingsStore::FilePath()
     return ConfigFolder() + QStringLiteral("/tesslar.ini");
 }
 
+// Read by hand: QSettings takes a hand-written line apart at commas, semicolons and backslashes.
 std::string IniSettingsStore::ReadDirName()
 {
-    if (Refusal(FilePath()))
+    const auto bytes = ReadFileBytes(PathFromUtf8(FilePath().toStdString()));
+    if (!bytes)
         return {};
-    const QSettings settings(FilePath(), QSettings::IniFormat);
-    const QVariant value = settings.value(DirNameKey);
-    // A hand-written value with an unquoted comma comes back as a list.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", ")).toStdString();
-    return value.toString().toStdString();
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    return IniValue(text, "DirGame", "DirName");
 }
 
 namespace {

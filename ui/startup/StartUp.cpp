@@ -5,6 +5,8 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <variant>
 
 #include "Arguments.h"
 #include "ErrorGuard.h"
@@ -22,6 +24,13 @@ constexpr const char* Usage =
     "Usage: tesslar [--lang en|ru] [--help | --version]\n"
     "Opens the editor. The game folder is chosen in the editor (File, SetDir) and kept in tesslar.ini.\n"
     "--lang  shows the editor in English or Russian instead of the language of the user's locale.\n";
+
+// What is wrong comes first, where the eye lands, then the usage.
+int WrongArguments(const std::string& wrong)
+{
+    std::cerr << "tesslar: " << wrong << '\n' << Usage;
+    return 2;
+}
 
 }  // namespace
 
@@ -44,23 +53,20 @@ int RunTesslar(int argc, char* argv[])
         return 0;
     }
 
-    std::optional<Arguments> arguments = ParseArguments(argc, argv);
-    if (!arguments) {
-        std::cerr << Usage;
-        return 2;
-    }
+    auto parsed = ParseArguments(argc, argv);
+    if (const auto* wrong = std::get_if<std::string>(&parsed))
+        return WrongArguments(*wrong);
+    Arguments& arguments = std::get<Arguments>(parsed);
 
     TrackDocument document;
     IniSettingsStore settings;
 
-    int qtArgc = static_cast<int>(arguments->forQt.size()) - 1;
-    QApplication application(qtArgc, arguments->forQt.data());
-    InstallTranslations(arguments->language);
+    int qtArgc = static_cast<int>(arguments.forQt.size()) - 1;
+    QApplication application(qtArgc, arguments.forQt.data());
+    InstallTranslations(arguments.language);
     // Qt has taken out its own options (-platform, -style ...); the editor itself takes none.
-    if (qtArgc > 1) {
-        std::cerr << Usage;
-        return 2;
-    }
+    if (qtArgc > 1)
+        return WrongArguments(UnknownArgument(arguments.forQt[1]));
     SetApplicationTitle();
     // Wayland shells show the icon of the menu entry named here.
     QGuiApplication::setDesktopFileName(QStringLiteral("tesslar"));
