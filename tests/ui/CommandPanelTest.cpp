@@ -37,14 +37,10 @@ double Contrast(const QColor& a, const QColor& b)
 
 }  // namespace
 
-class CommandPanelTest : public QObject {
+class CommandPanelTest : public WindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestGame> game_;
-    std::unique_ptr<ConfigHome> config_;
-    std::unique_ptr<Editor> editor_;
-
     bool enabled(const char* name) const { return editor_->find<QAbstractButton>(name)->isEnabled(); }
 
 private Q_SLOTS:
@@ -52,20 +48,12 @@ private Q_SLOTS:
 
     void init()
     {
-        game_ = std::make_unique<TestGame>();
+        startEditor();
         game_->writeTrack(Canyon, {{1, 4}, {7, 0}});
         game_->writeTrack(Autobahn, {{3, 2}});
-        config_ = std::make_unique<ConfigHome>();
-        config_->setDirName(game_->path());
-        editor_ = std::make_unique<Editor>();
     }
 
-    void cleanup()
-    {
-        editor_.reset();
-        config_.reset();
-        game_.reset();
-    }
+    void cleanup() { stopEditor(); }
 
     // They have no slot to act on before a track is shown; Reset and Save, in the Tab chain, stay.
     void slotButtonsWaitForATrack()

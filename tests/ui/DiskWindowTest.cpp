@@ -26,14 +26,10 @@ constexpr int Alps = 0;
 
 }  // namespace
 
-class DiskWindowTest : public QObject {
+class DiskWindowTest : public WindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestGame> game_;
-    std::unique_ptr<ConfigHome> config_;
-    std::unique_ptr<Editor> editor_;
-
     QString copPath(int index) const { return QString::fromStdString(game_->trackPath(index)); }
 
     // Picks a file in whichever file dialog opens while body runs.
@@ -79,21 +75,13 @@ private Q_SLOTS:
 
     void init()
     {
-        game_ = std::make_unique<TestGame>();
+        startEditor();
         game_->writeTrack(Canyon, {{1, 4}, {7, 0}});
         game_->writeTrack(Alps, {{0, 1}});
-        config_ = std::make_unique<ConfigHome>();
-        config_->setDirName(game_->path());
-        editor_ = std::make_unique<Editor>();
         editor_->chooseTrack(Canyon);
     }
 
-    void cleanup()
-    {
-        editor_.reset();
-        config_.reset();
-        game_.reset();
-    }
+    void cleanup() { stopEditor(); }
 
     // Another program saves as most do: a new file renamed over the old one.
     void theWindowFollowsAFileReplacedFromOutside()

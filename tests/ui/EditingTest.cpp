@@ -27,14 +27,10 @@ const char* const EditButtons[] = {"SpeedButton4", "SpeedButton1", "SpeedButton2
 
 }  // namespace
 
-class EditingTest : public QObject {
+class EditingTest : public WindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestGame> game_;
-    std::unique_ptr<ConfigHome> config_;
-    std::unique_ptr<Editor> editor_;
-
     QTreeWidget* tree() const { return editor_->find<QTreeWidget>("TreeView1"); }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -50,23 +46,15 @@ private Q_SLOTS:
 
     void init()
     {
-        game_ = std::make_unique<TestGame>();
+        startEditor();
         game_->writeTrack(Canyon, {{1, 4}, {7, 0}});
         game_->writeTrack(Alps, {{0, 1}});
         game_->writeTrack(Autobahn, {{3, 2}});
-        config_ = std::make_unique<ConfigHome>();
-        config_->setDirName(game_->path());
-        editor_ = std::make_unique<Editor>();
         editor_->chooseTrack(Canyon);
         editor_->selectSlot(2);
     }
 
-    void cleanup()
-    {
-        editor_.reset();
-        config_.reset();
-        game_.reset();
-    }
+    void cleanup() { stopEditor(); }
 
     void keysInTheTreeActAsTheButtons()
     {

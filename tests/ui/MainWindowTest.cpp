@@ -41,14 +41,10 @@ constexpr int Monaco5 = 14;  // never given a file here
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestGame> game_;
-    std::unique_ptr<ConfigHome> config_;
-    std::unique_ptr<Editor> editor_;
-
 private Q_SLOTS:
     // Under a Russian locale the program is exactly as it has always been.
     void initTestCase()
@@ -59,21 +55,13 @@ private Q_SLOTS:
 
     void init()
     {
-        game_ = std::make_unique<TestGame>();
+        startEditor();
         // Canyon: a red cop in slot 1 and a black-and-white one in slot 7.
         game_->writeTrack(Canyon, {{1, 4}, {7, 0}});
         game_->writeTrack(Alps, {{0, 1}});
-        config_ = std::make_unique<ConfigHome>();
-        config_->setDirName(game_->path());
-        editor_ = std::make_unique<Editor>();
     }
 
-    void cleanup()
-    {
-        editor_.reset();
-        config_.reset();
-        game_.reset();
-    }
+    void cleanup() { stopEditor(); }
 
     void controlsCarryTheirCaptions_data()
     {

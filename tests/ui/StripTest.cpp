@@ -46,14 +46,10 @@ bool isGreenCop(QRgb pixel)
 
 }  // namespace
 
-class StripTest : public QObject {
+class StripTest : public WindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestGame> game_;
-    std::unique_ptr<ConfigHome> config_;
-    std::unique_ptr<Editor> editor_;
-
     tesslar::TrackStrip* strip() const { return editor_->find<tesslar::TrackStrip>("TrackStrip1"); }
     QWidget* view() const { return strip()->viewport(); }
     QString treeSelection() const
@@ -122,13 +118,10 @@ private Q_SLOTS:
 
     void init()
     {
-        game_ = std::make_unique<TestGame>();
+        startEditor();
         // Canyon: red at 200, green at 700, black-and-white at 800; the others empty.
         game_->writeTrack(Canyon, {{1, 4}, {6, Green}, {7, 0}});
         game_->writeTrack(Autobahn, {{3, Green}});
-        config_ = std::make_unique<ConfigHome>();
-        config_->setDirName(game_->path());
-        editor_ = std::make_unique<Editor>();
         editor_->chooseTrack(Canyon);
         // On the offscreen platform the list's drop-down leaves the window inactive once it has
         // closed and events are processed, as the tests here do: the window is made active again.
@@ -137,12 +130,7 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::activeWindow(), &editor_->form());
     }
 
-    void cleanup()
-    {
-        editor_.reset();
-        config_.reset();
-        game_.reset();
-    }
+    void cleanup() { stopEditor(); }
 
     void theWholeTrackFitsAndACopIsDrawnAtItsPosition()
     {

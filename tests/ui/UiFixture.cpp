@@ -106,6 +106,21 @@ void Editor::chooseTrack(int index)
     chooseItem(find<QComboBox>("ComboBox1"), index);
 }
 
+void WindowTest::startEditor()
+{
+    game_ = std::make_unique<TestGame>();
+    config_ = std::make_unique<ConfigHome>();
+    config_->setDirName(game_->path());
+    editor_ = std::make_unique<Editor>();
+}
+
+void WindowTest::stopEditor()
+{
+    editor_.reset();
+    config_.reset();
+    game_.reset();
+}
+
 int Editor::listIndex() const
 {
     return find<TrackListBox>("ComboBox1")->SelectedIndex();

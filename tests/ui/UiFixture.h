@@ -107,6 +107,19 @@ private:
     std::unique_ptr<TFormTesslar> form_;
 };
 
+// A QtTest class that drives the main window: a game folder of the test's own, a settings file
+// naming it, and the window on them, made afresh for each test function. The cop files can be
+// written once the window is up: nothing is read before a track is chosen.
+class WindowTest : public QObject {
+protected:
+    void startEditor();
+    void stopEditor();
+
+    std::unique_ptr<TestGame> game_;
+    std::unique_ptr<ConfigHome> config_;
+    std::unique_ptr<Editor> editor_;
+};
+
 // Modal windows block the test in exec(); a ModalPoll acts on them from a timer meanwhile.
 // Every few milliseconds `step` gets the active modal window (null when none is up) and returns
 // true once its work is done. Past the deadline, a modal window still up, or a poll that must
