@@ -153,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(editor_->slotPicture(2), 4);
     }
 
-    void saveCopyAsAndLoadFromFile()
+    void saveCopyAsWritesElsewhereAndLeavesTheWorkUnsaved()
     {
         editor_->selectSlot(2);
         editor_->click("SpeedButton3");
