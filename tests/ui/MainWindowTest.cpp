@@ -129,6 +129,8 @@ private Q_SLOTS:
         QVERIFY(editor_->treeHasFocus());
         QCOMPARE(editor_->statusText(), game_->path());
         QVERIFY(editor_->find<QPlainTextEdit>("Memo1")->isReadOnly());
+        // The dialogs are made when first opened, so that the window shows sooner.
+        QCOMPARE(editor_->form().findChildren<QDialog*>(), QList<QDialog*>());
     }
 
     void tabSkipsTheInformationPanel()
@@ -481,14 +483,18 @@ private Q_SLOTS:
         QTest::mouseClick(label2, Qt::LeftButton);
         QTRY_VERIFY(!label2->isVisible());
 
-        auto* about = editor_->form().findChild<QDialog*>("FormAbout");
-        QVERIFY(about);
         QStringList seen;
         for (int i = 0; i < 2; ++i) {
-            const ModalPoll ok = whenActive(about, [&](QWidget*) {
-                seen << about->windowTitle() + QStringLiteral(": ") + about->findChild<QLabel*>("StaticText4")->text();
-                QTest::mouseClick(about->findChild<QPushButton*>("Button2"), Qt::LeftButton);
-            });
+            const ModalPoll ok(
+                [&](QWidget* modal) {
+                    if (!modal || modal->objectName() != QLatin1String("FormAbout"))
+                        return false;
+                    seen << modal->windowTitle() + QStringLiteral(": ") +
+                                modal->findChild<QLabel*>("StaticText4")->text();
+                    QTest::mouseClick(modal->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+                    return true;
+                },
+                true);
             editor_->find<QAction>("About1")->trigger();
         }
         QCOMPARE(seen, (QStringList{"About: Made by fans", "About: Made by fans"}));

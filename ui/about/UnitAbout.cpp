@@ -80,3 +80,5 @@ void TFormAbout::FormActivate()
     staticText4_->setText(QString::fromStdString(tesslar::CreditLine()));
     placeCentred(staticText4_, 137, 112, 95);
 }
+
+#include "moc_UnitAbout.cpp"

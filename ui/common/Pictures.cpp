@@ -4,15 +4,7 @@
 
 #include <array>
 
-// Resources compiled into a static library need an explicit hook, outside any namespace.
-static void InitPictureResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(pictures);
-        return true;
-    }();
-    (void)done;
-}
+#include "PictureEngine.h"
 
 namespace tesslar {
 
@@ -27,12 +19,11 @@ QString resourcePath(const QString& fileName)
 
 QIcon Picture(const QString& fileName)
 {
-    InitPictureResources();
-    // Parsed once: several controls and windows show the same picture.
+    // One engine a picture: several controls and windows show the same picture, drawn once a size.
     static QHash<QString, QIcon> loaded;
     auto it = loaded.find(fileName);
     if (it == loaded.end())
-        it = loaded.insert(fileName, QIcon(resourcePath(fileName)));
+        it = loaded.insert(fileName, QIcon(new PictureEngine(resourcePath(fileName))));
     return *it;
 }
 
@@ -50,12 +41,8 @@ QIcon ImageListPicture(int index)
             "cop0.svg", "cop1.svg", "cop2.svg", "cop3.svg", "cop4.svg", "cop5.svg", "nocop.svg", "track.svg",
         };
         std::array<QIcon, ImageListCount> loaded;
-        for (std::size_t i = 0; i < ImageListCount; ++i) {
-            const QString file = QString::fromLatin1(files[i]);
-            loaded[i] = Picture(file);
-            // The same picture when selected, not the style's tinted copy.
-            loaded[i].addFile(resourcePath(file), QSize(), QIcon::Selected);
-        }
+        for (std::size_t i = 0; i < ImageListCount; ++i)
+            loaded[i] = Picture(QString::fromLatin1(files[i]));
         return loaded;
     }();
     if (index < 0 || index >= ImageListCount)

@@ -436,3 +436,5 @@ void TFormSetDir::Button1Click()
     SelectedDir = QDir::toNativeSeparators(tesslar::MeantGameFolder(currentFolder_, highlightedFolder()));
     accept();
 }
+
+#include "moc_Unit2.cpp"

@@ -50,3 +50,5 @@ void FileWatch::watch()
 }
 
 }  // namespace tesslar
+
+#include "moc_FileWatch.cpp"

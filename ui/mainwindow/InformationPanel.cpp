@@ -62,3 +62,5 @@ void InformationPanel::draw()
 }
 
 }  // namespace tesslar
+
+#include "moc_InformationPanel.cpp"

@@ -16,8 +16,8 @@ namespace tesslar {
 
 namespace {
 constexpr int PictureSize = 16;
-constexpr int Gap = 3;       // between a picture and its figure
-constexpr int Spacing = 14;  // between one figure and the next
+constexpr int FigureGap = 3;  // between a picture and its figure
+constexpr int Spacing = 14;   // between one figure and the next
 }  // namespace
 
 KindCounts::KindCounts(const TrackDocument& document, QWidget* parent) : QWidget(parent), document_(document)
@@ -39,7 +39,7 @@ QSize KindCounts::sizeHint() const
 
 QSize KindCounts::minimumSizeHint() const
 {
-    return {0, std::max(PictureSize, fontMetrics().height()) + 2 * Gap};
+    return {0, std::max(PictureSize, fontMetrics().height()) + 2 * FigureGap};
 }
 
 void KindCounts::TrackChanged()
@@ -86,9 +86,9 @@ void KindCounts::recount()
 std::vector<QRect> KindCounts::places() const
 {
     std::vector<QRect> places;
-    int x = Gap;
+    int x = FigureGap;
     for (const Figure& figure : figures_) {
-        const int width = PictureSize + Gap + fontMetrics().horizontalAdvance(QString::number(figure.count));
+        const int width = PictureSize + FigureGap + fontMetrics().horizontalAdvance(QString::number(figure.count));
         places.emplace_back(x, 0, width, height());
         x += width + Spacing;
     }
@@ -105,7 +105,7 @@ void KindCounts::paintEvent(QPaintEvent* /*event*/)
         PaintSlotPicture(painter, picture, figures_[i].content);
         // A kind the track does not have is drawn faint.
         painter.setPen(palette().color(figures_[i].count > 0 ? QPalette::WindowText : QPalette::Mid));
-        painter.drawText(place.adjusted(PictureSize + Gap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(place.adjusted(PictureSize + FigureGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          QString::number(figures_[i].count));
     }
 }
@@ -127,3 +127,5 @@ bool KindCounts::event(QEvent* event)
 }
 
 }  // namespace tesslar
+
+#include "moc_KindCounts.cpp"

@@ -113,3 +113,5 @@ void SlotTree::userSelected()
 }
 
 }  // namespace tesslar
+
+#include "moc_SlotTree.cpp"

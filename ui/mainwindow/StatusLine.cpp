@@ -79,3 +79,5 @@ void StatusLine::EditStateChanged()
 }
 
 }  // namespace tesslar
+
+#include "moc_StatusLine.cpp"

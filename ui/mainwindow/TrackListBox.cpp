@@ -139,3 +139,5 @@ int TrackListBox::firstMatch(const QString& text) const
 }
 
 }  // namespace tesslar
+
+#include "moc_TrackListBox.cpp"

@@ -26,8 +26,8 @@ namespace tesslar {
 namespace {
 
 constexpr int SmallPicture = 16;
-constexpr int Gap = 2;                           // around a picture
-constexpr int Margin = ImageListSize / 2 + Gap;  // so a cop at either end shows whole
+constexpr int PictureGap = 2;                           // around a picture
+constexpr int Margin = ImageListSize / 2 + PictureGap;  // so a cop at either end shows whole
 constexpr int TickLength = 4;
 constexpr int TickEvery = 100;
 constexpr std::array<int, 6> LabelSteps = {100, 200, 500, 1000, 2000, 5000};
@@ -66,12 +66,12 @@ TrackStrip::~TrackStrip()
 QSize TrackStrip::sizeHint() const
 {
     // The tree's pictures whole, in two rows.
-    return {400, 2 * frameWidth() + rulerHeight() + 2 * (ImageListSize + 2 * Gap)};
+    return {400, 2 * frameWidth() + rulerHeight() + 2 * (ImageListSize + 2 * PictureGap)};
 }
 
 QSize TrackStrip::minimumSizeHint() const
 {
-    return {8 * SmallPicture, 2 * frameWidth() + rulerHeight() + SmallPicture + 2 * Gap};
+    return {8 * SmallPicture, 2 * frameWidth() + rulerHeight() + SmallPicture + 2 * PictureGap};
 }
 
 int TrackStrip::PositionX(std::int64_t position) const
@@ -81,7 +81,7 @@ int TrackStrip::PositionX(std::int64_t position) const
 
 int TrackStrip::rulerHeight() const
 {
-    return fontMetrics().height() + Gap;
+    return fontMetrics().height() + PictureGap;
 }
 
 QRect TrackStrip::picturesArea() const
@@ -92,15 +92,15 @@ QRect TrackStrip::picturesArea() const
 
 int TrackStrip::rows() const
 {
-    return picturesArea().height() >= 2 * (SmallPicture + 2 * Gap) ? 2 : 1;
+    return picturesArea().height() >= 2 * (SmallPicture + 2 * PictureGap) ? 2 : 1;
 }
 
 int TrackStrip::pictureSize() const
 {
-    const int fitsRow = picturesArea().height() / rows() - 2 * Gap;
+    const int fitsRow = picturesArea().height() / rows() - 2 * PictureGap;
     // Neighbours in a row stand rows() steps apart; they may overlap only at the smallest size.
     const double apart = rows() * document_.Track().step * scale_.PixelsPerUnit();
-    const int fitsBeside = std::max(SmallPicture, static_cast<int>(apart) - Gap);
+    const int fitsBeside = std::max(SmallPicture, static_cast<int>(apart) - PictureGap);
     return std::max(1, std::min({ImageListSize, fitsRow, fitsBeside}));
 }
 
@@ -128,7 +128,9 @@ QRect TrackStrip::bandRect(std::size_t slot) const
 QRect TrackStrip::slotRect(std::size_t slot, std::int64_t position) const
 {
     // The selection's frame reaches a little beyond the picture.
-    return bandRect(slot).united(pictureRect(slot, position)).adjusted(-Gap, -Gap, Gap, Gap);
+    return bandRect(slot)
+        .united(pictureRect(slot, position))
+        .adjusted(-PictureGap, -PictureGap, PictureGap, PictureGap);
 }
 
 std::optional<std::size_t> TrackStrip::nearestSlot(QPoint at) const
@@ -257,7 +259,7 @@ void TrackStrip::paintRuler(QPainter& painter) const
     const QFontMetrics metrics = fontMetrics();
     const double pixelsPerUnit = scale_.PixelsPerUnit();
     // Labels as often as the widest of them fits between two.
-    const int widest = metrics.horizontalAdvance(QString::number(length)) + 3 * Gap;
+    const int widest = metrics.horizontalAdvance(QString::number(length)) + 3 * PictureGap;
     const auto fits =
         std::find_if(LabelSteps.begin(), LabelSteps.end(), [&](int step) { return step * pixelsPerUnit >= widest; });
     const std::int64_t labelEvery = fits == LabelSteps.end() ? LabelSteps.back() : *fits;
@@ -273,7 +275,7 @@ void TrackStrip::paintRuler(QPainter& painter) const
         painter.drawLine(x, labelled ? 0 : base - TickLength, x, base);
         if (labelled) {
             painter.setPen(palette().color(QPalette::WindowText));
-            painter.drawText(x + Gap, metrics.ascent(), QString::number(position));
+            painter.drawText(x + PictureGap, metrics.ascent(), QString::number(position));
         }
     }
 }
@@ -315,7 +317,8 @@ bool TrackStrip::viewportEvent(QEvent* event)
         return QAbstractScrollArea::viewportEvent(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const std::optional<std::size_t> slot = nearestSlot(help->pos());
-    const QRect picture = slot ? pictureRect(*slot).adjusted(-Gap, -Gap, Gap, Gap) : QRect();
+    const QRect picture =
+        slot ? pictureRect(*slot).adjusted(-PictureGap, -PictureGap, PictureGap, PictureGap) : QRect();
     if (slot && picture.contains(help->pos())) {
         const TrackState& track = document_.Track();
         const QString tip = uitexts::SlotTip(FromUtf8(PositionText(track.slots[*slot])), KindOfSlot(track, *slot));
@@ -421,3 +424,5 @@ void TrackStrip::keyPressEvent(QKeyEvent* event)
 }
 
 }  // namespace tesslar
+
+#include "moc_TrackStrip.cpp"

@@ -26,8 +26,6 @@
 #include "TrackStrip.h"
 #include "UiTexts.h"
 #include "Unit2.h"
-#include "UnitAbout.h"
-#include "UnitVersions.h"
 
 using namespace tesslar;
 
@@ -92,8 +90,6 @@ TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWi
     document_.AddObserver(*this);
     EditStateChanged();
     FormCreate();
-    formAbout_ = new TFormAbout(this);
-    formVersions_ = new TFormVersions(this);
 }
 
 TFormTesslar::~TFormTesslar()
@@ -103,9 +99,7 @@ TFormTesslar::~TFormTesslar()
 
 TFormSetDir* TFormTesslar::FormSetDir()
 {
-    if (!formSetDir_)
-        formSetDir_ = new TFormSetDir(this);
-    return formSetDir_;
+    return madeOnFirstUse(formSetDir_);
 }
 
 void TFormTesslar::createMenu()
@@ -431,3 +425,5 @@ void TFormTesslar::setTabChain()
     setTabOrder(exit, comboBox1_);
     setTabOrder(comboBox1_, trackStrip1_);
 }
+
+#include "moc_Unit1.cpp"

@@ -156,6 +156,14 @@ private:
     // The controls that change the track, with their tooltips while they can.
     std::vector<std::pair<QAbstractButton*, QString>> editButtons_;
     std::vector<QAbstractButton*> slotButtons_;  // "0" to "6", "+" and "-"
+    // The dialogs are made when first opened, not before the window shows.
+    template <typename Dialog>
+    Dialog* madeOnFirstUse(Dialog*& dialog)
+    {
+        if (!dialog)
+            dialog = new Dialog(this);
+        return dialog;
+    }
     TFormSetDir* formSetDir_ = nullptr;
     TFormAbout* formAbout_ = nullptr;
     TFormVersions* formVersions_ = nullptr;

@@ -287,7 +287,7 @@ void TFormTesslar::Versions1Click()
                             version.original, version.path});
         }
         const QString folder = QString::fromStdString(versions_.FolderOf(track.path));
-        if (const std::optional<std::string> chosen = formVersions_->Choose(rows, folder))
+        if (const std::optional<std::string> chosen = madeOnFirstUse(formVersions_)->Choose(rows, folder))
             commands_.RestoreVersion(*chosen);
     });
 }
@@ -324,7 +324,7 @@ void TFormTesslar::Redo1Click()
 
 void TFormTesslar::About1Click()
 {
-    guarded([this] { formAbout_->exec(); });
+    guarded([this] { madeOnFirstUse(formAbout_)->exec(); });
     label2Band_->setVisible(true);
 }
 

@@ -2,13 +2,14 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <variant>
 
 #include "Arguments.h"
+#include "DeferredIconStyle.h"
 #include "ErrorGuard.h"
 #include "IniSettingsStore.h"
 #include "Language.h"
@@ -25,10 +26,11 @@ constexpr const char* Usage =
     "Opens the editor. The game folder is chosen in the editor (File, SetDir) and kept in tesslar.ini.\n"
     "--lang  shows the editor in English or Russian instead of the language of the user's locale.\n";
 
-// What is wrong comes first, where the eye lands, then the usage.
+// What is wrong comes first, where the eye lands, then the usage. The C library's streams, not
+// <iostream>: its start-up would set up the C++ locales, which the window never uses.
 int WrongArguments(const std::string& wrong)
 {
-    std::cerr << "tesslar: " << wrong << '\n' << Usage;
+    std::fprintf(stderr, "tesslar: %s\n%s", wrong.c_str(), Usage);
     return 2;
 }
 
@@ -45,11 +47,11 @@ int RunTesslar(int argc, char* argv[])
 {
     // Answered before Qt starts, so that they work without a display.
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::cout << "tesslar " << TESSLAR_VERSION << '\n';
+        std::printf("tesslar %s\n", TESSLAR_VERSION);
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::cout << Usage;
+        std::fputs(Usage, stdout);
         return 0;
     }
 
@@ -63,6 +65,8 @@ int RunTesslar(int argc, char* argv[])
 
     int qtArgc = static_cast<int>(arguments.forQt.size()) - 1;
     QApplication application(qtArgc, arguments.forQt.data());
+    // The style chosen by -style or the platform, only with its overflow icons read when needed.
+    QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
     InstallTranslations(arguments.language);
     // Qt has taken out its own options (-platform, -style ...); the editor itself takes none.
     if (qtArgc > 1)

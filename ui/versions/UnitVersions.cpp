@@ -96,3 +96,5 @@ void TFormVersions::CopyPathClick()
 {
     QApplication::clipboard()->setText(folder_->text());
 }
+
+#include "moc_UnitVersions.cpp"

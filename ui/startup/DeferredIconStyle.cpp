@@ -1,0 +1,58 @@
+#include "DeferredIconStyle.h"
+
+#include <QIconEngine>
+#include <QPointer>
+
+namespace tesslar {
+
+namespace {
+
+// Stands for one of the base style's icons and asks for it at its first use.
+class DeferredIconEngine : public QIconEngine {
+public:
+    DeferredIconEngine(QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new DeferredIconEngine(style_, which_); }
+
+private:
+    const QIcon& icon()
+    {
+        if (!read_ && style_) {
+            icon_ = style_->standardIcon(which_);
+            read_ = true;
+        }
+        return icon_;
+    }
+
+    QPointer<QStyle> style_;  // the application may change its style meanwhile
+    QStyle::StandardPixmap which_;
+    bool read_ = false;
+    QIcon icon_;
+};
+
+}  // namespace
+
+QIcon DeferredIconStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const
+{
+    if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+        return QIcon(new DeferredIconEngine(baseStyle(), which));
+    return QProxyStyle::standardIcon(which, option, widget);
+}
+
+}  // namespace tesslar
