@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "TrackCatalogue.h"
 #include "TrackDocument.h"
@@ -30,12 +33,17 @@ InformationPanel::~InformationPanel()
 
 QSize InformationPanel::WholeLinesSize() const
 {
+    // Measured before the window shows, and many tracks share a distance or a count: each
+    // different line is measured once.
+    std::set<std::string> different;
+    for (const TrackEntry& entry : TrackCatalogue) {
+        for (std::string& line : InformationLines(NewTrack(entry, {})))
+            different.insert(std::move(line));
+    }
     const QFontMetricsF metrics(font());
     qreal widest = 0;
-    for (const TrackEntry& entry : TrackCatalogue) {
-        for (const std::string& line : InformationLines(NewTrack(entry, {})))
-            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line)));
-    }
+    for (const std::string& line : different)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line)));
     constexpr auto lines = std::tuple_size_v<decltype(InformationLines(TrackState{}))>;
     const qreal margins = 2 * (document()->documentMargin() + frameWidth());
     return {static_cast<int>(std::ceil(widest + margins + cursorWidth())),
