@@ -1,6 +1,7 @@
-// Times whole runs of the editor's start-up probe and of a bare Qt main window, alternating,
-// on the offscreen platform; prints median wall time and peak memory side by side.
-// Usage: startup_timer RUNS CONFIG_HOME EDITOR BARE
+// Times whole runs of the editor's start-up probe and of a baseline Qt program, alternating, on
+// the offscreen platform; prints median wall time and peak memory side by side.
+// Usage: startup_timer RUNS CONFIG_HOME EDITOR BASELINE NAME [GOAL]
+// NAME names the baseline in the rows; without a GOAL the rows give the ratios and no verdict.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -73,14 +74,16 @@ std::pair<double, double> RatioSpread(const std::vector<Run>& ours, const std::v
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s RUNS CONFIG_HOME EDITOR BARE\n", argv[0]);
+    if (argc != 6 && argc != 7) {
+        std::fprintf(stderr, "usage: %s RUNS CONFIG_HOME EDITOR BASELINE NAME [GOAL]\n", argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
     const char* configHome = argv[2];
     Program editor{"editor", argv[3], {}};
-    Program bare{"bare", argv[4], {}};
+    Program bare{"baseline", argv[4], {}};
+    const std::string name = argv[5];
+    const double goal = argc == 7 ? std::atof(argv[6]) : 0;
 
     // Warm the page cache and the font cache before anything counts.
     for (int i = 0; i < 2; ++i) {
@@ -99,11 +102,16 @@ int main(int argc, char** argv)
     const double bareMs = Median(bare.runs, &Run::ms);
     const double editorMb = Median(editor.runs, &Run::peakKb) / 1024;
     const double bareMb = Median(bare.runs, &Run::peakKb) / 1024;
-    constexpr double goal = 1.1;
-    std::printf("%-50s %12.1f %12.1f %6.2fx %5.1fx %s\n", "start-up to first window, wall ms / bare Qt", editorMs,
-                bareMs, editorMs / bareMs, goal, editorMs / bareMs <= goal ? "met" : "MISSED");
-    std::printf("%-50s %12.1f %12.1f %6.2fx %5.1fx %s\n", "start-up to first window, peak MB / bare Qt", editorMb,
-                bareMb, editorMb / bareMb, goal, editorMb / bareMb <= goal ? "met" : "MISSED");
+    const auto row = [&](const char* what, double ours, double baseline) {
+        const std::string label = "start-up to first window, " + std::string(what) + " / " + name;
+        if (goal > 0)
+            std::printf("%-50s %12.1f %12.1f %6.2fx %5.1fx %s\n", label.c_str(), ours, baseline, ours / baseline, goal,
+                        ours / baseline <= goal ? "met" : "MISSED");
+        else
+            std::printf("%-50s %12.1f %12.1f %6.2fx\n", label.c_str(), ours, baseline, ours / baseline);
+    };
+    row("wall ms", editorMs, bareMs);
+    row("peak MB", editorMb, bareMb);
     const auto [msLow, msHigh] = RatioSpread(editor.runs, bare.runs, &Run::ms);
     const auto [mbLow, mbHigh] = RatioSpread(editor.runs, bare.runs, &Run::peakKb);
     std::printf("(%d runs each, medians; the rounds' ratios, middle half: time %.2f-%.2fx, memory %.2f-%.2fx)\n", runs,

@@ -10,7 +10,7 @@ mkdir -p build-bench
 cmake --preset bench >build-bench/configure.log 2>&1 || { cat build-bench/configure.log; exit 1; }
 targets=(cop_file_bench peak_memory tesslar-cop)
 grep -q '^editor_startup:' <(cmake --build --preset bench --target help 2>/dev/null | sed 's/ .*//') &&
-  targets+=(editor_startup bare_window_startup startup_timer)
+  targets+=(editor_startup bare_window_startup same_controls_startup startup_timer)
 cmake --build --preset bench --target "${targets[@]}"
 
 cd build-bench/bench
@@ -24,7 +24,9 @@ if [ -x editor_startup ]; then
   echo "bench: start-up to the first shown window, $runs whole runs of each on the offscreen platform"
   # A settings file of its own, naming a folder that exists: the user's own is never read.
   ../../scripts/write-settings.sh config "$PWD"
-  rows+=$'\n'$(./startup_timer "$runs" "$PWD/config" ./editor_startup ./bare_window_startup 2>startup.log)
+  rows+=$'\n'$(./startup_timer "$runs" "$PWD/config" ./editor_startup ./bare_window_startup "bare Qt" 1.1 2>startup.log)
+  # The floor for this window: its controls built from plain Qt, with none of the editor's code.
+  rows+=$'\n'$(./startup_timer "$runs" "$PWD/config" ./editor_startup ./same_controls_startup "same controls" 2>>startup.log)
 else
   rows+=$'\n'"start-up to first window: pending, the editor (ui/) is not built yet"
 fi
