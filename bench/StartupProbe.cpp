@@ -1,5 +1,6 @@
-// Linked into both start-up programs: ends the process the moment the first top-level window
-// is exposed, so that a whole run measures start-up to the first shown window and no more.
+// Linked into the start-up programs: ends the process once the first top-level window is exposed
+// and has painted its first frame, so that a whole run measures start-up to the first shown
+// window and no more.
 // Qt runs the function below as the application object is made, before any window exists.
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,8 +19,10 @@ protected:
     {
         if (event->type() == QEvent::Expose) {
             const auto* window = qobject_cast<QWindow*>(watched);
+            // Queued, so that the window first handles the event and paints its first frame.
             if (window && window->isTopLevel() && window->isExposed())
-                std::_Exit(0);
+                QMetaObject::invokeMethod(
+                    this, [] { std::_Exit(0); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }

@@ -22,7 +22,6 @@ struct Run {
 };
 
 struct Program {
-    const char* name;
     const char* path;
     std::vector<Run> runs;
 };
@@ -80,40 +79,40 @@ int main(int argc, char** argv)
     }
     const int runs = std::max(1, std::atoi(argv[1]));
     const char* configHome = argv[2];
-    Program editor{"editor", argv[3], {}};
-    Program bare{"baseline", argv[4], {}};
+    Program editor{argv[3], {}};
+    Program baseline{argv[4], {}};
     const std::string name = argv[5];
     const double goal = argc == 7 ? std::atof(argv[6]) : 0;
 
     // Warm the page cache and the font cache before anything counts.
     for (int i = 0; i < 2; ++i) {
         RunOnce(editor, configHome);
-        RunOnce(bare, configHome);
+        RunOnce(baseline, configHome);
     }
     // Alternating, with the order swapped each round, so drifting load hits both alike.
     for (int i = 0; i < runs; ++i) {
-        Program& first = i % 2 ? bare : editor;
-        Program& second = i % 2 ? editor : bare;
+        Program& first = i % 2 ? baseline : editor;
+        Program& second = i % 2 ? editor : baseline;
         first.runs.push_back(RunOnce(first, configHome));
         second.runs.push_back(RunOnce(second, configHome));
     }
 
     const double editorMs = Median(editor.runs, &Run::ms);
-    const double bareMs = Median(bare.runs, &Run::ms);
+    const double baselineMs = Median(baseline.runs, &Run::ms);
     const double editorMb = Median(editor.runs, &Run::peakKb) / 1024;
-    const double bareMb = Median(bare.runs, &Run::peakKb) / 1024;
-    const auto row = [&](const char* what, double ours, double baseline) {
+    const double baselineMb = Median(baseline.runs, &Run::peakKb) / 1024;
+    const auto row = [&](const char* what, double ours, double theirs) {
         const std::string label = "start-up to first window, " + std::string(what) + " / " + name;
         if (goal > 0)
-            std::printf("%-50s %12.1f %12.1f %6.2fx %5.1fx %s\n", label.c_str(), ours, baseline, ours / baseline, goal,
-                        ours / baseline <= goal ? "met" : "MISSED");
+            std::printf("%-50s %12.1f %12.1f %6.2fx %5.1fx %s\n", label.c_str(), ours, theirs, ours / theirs, goal,
+                        ours / theirs <= goal ? "met" : "MISSED");
         else
-            std::printf("%-50s %12.1f %12.1f %6.2fx\n", label.c_str(), ours, baseline, ours / baseline);
+            std::printf("%-50s %12.1f %12.1f %6.2fx\n", label.c_str(), ours, theirs, ours / theirs);
     };
-    row("wall ms", editorMs, bareMs);
-    row("peak MB", editorMb, bareMb);
-    const auto [msLow, msHigh] = RatioSpread(editor.runs, bare.runs, &Run::ms);
-    const auto [mbLow, mbHigh] = RatioSpread(editor.runs, bare.runs, &Run::peakKb);
+    row("wall ms", editorMs, baselineMs);
+    row("peak MB", editorMb, baselineMb);
+    const auto [msLow, msHigh] = RatioSpread(editor.runs, baseline.runs, &Run::ms);
+    const auto [mbLow, mbHigh] = RatioSpread(editor.runs, baseline.runs, &Run::peakKb);
     std::printf("(%d runs each, medians; the rounds' ratios, middle half: time %.2f-%.2fx, memory %.2f-%.2fx)\n", runs,
                 msLow, msHigh, mbLow, mbHigh);
     return 0;

@@ -3,9 +3,13 @@
 # the tree. The sanitize preset builds file by file, so every file keeps including what it uses.
 option(TESSLAR_UNITY_BUILD "Compile each library's files in batches" ON)
 
-# BATCH_SIZE 0 puts all of a target's files in one batch.
-function(tesslar_unity_build target batch_size)
+# Splits the target's files into that many batches of about the same size.
+function(tesslar_unity_batches target batches)
   if(TESSLAR_UNITY_BUILD)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch_size})
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(LENGTH sources count)
+    math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
   endif()
 endfunction()

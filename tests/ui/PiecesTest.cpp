@@ -1,16 +1,19 @@
 // The small pieces under the windows: the error guard and its text, the credit line, the track list,
-// a window's fit on the screen, the places where games live.
+// a window's fit on the screen, the places where games live, the pictures and the style's deferred icons.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -18,8 +21,10 @@
 #include <unistd.h>
 
 #include "Credit.h"
+#include "DeferredIconStyle.h"
 #include "ErrorGuard.h"
 #include "GamePlaces.h"
+#include "Pictures.h"
 #include "ScreenFit.h"
 #include "TrackListBox.h"
 #include "UiFixture.h"
@@ -293,6 +298,68 @@ private Q_SLOTS:
         QFETCH(QRect, available);
         QFETCH(QRect, fitted);
         QCOMPARE(FitWithin(wanted, available), fitted);
+    }
+
+    // Sharp at every scale, asked through either of Qt's two routes, and square in any space.
+    void picturesAreDrawnAtTheSizeAskedFor_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+
+    void picturesAreDrawnAtTheSizeAskedFor()
+    {
+        QFETCH(qreal, scale);
+        const QIcon save = Picture(QStringLiteral("save.svg"));
+        const QSize device = (QSizeF(32, 32) * scale).toSize();
+        const QPixmap viaIcon = save.pixmap(QSize(32, 32), scale);
+        QCOMPARE(viaIcon.size(), device);
+        QCOMPARE(viaIcon.devicePixelRatio(), scale);
+
+        QImage wide(QSize(64, 32) * scale, QImage::Format_ARGB32_Premultiplied);
+        wide.setDevicePixelRatio(scale);
+        wide.fill(Qt::transparent);
+        QPainter painter(&wide);
+        save.paint(&painter, QRect(0, 0, 64, 32));
+        painter.end();
+        // The 32-wide picture in the middle of the 64-wide space: nothing in the quarters at either side.
+        const auto columnIsEmpty = [&](int x) {
+            for (int y = 0; y < wide.height(); ++y) {
+                if (qAlpha(wide.pixel(x, y)) != 0)
+                    return false;
+            }
+            return true;
+        };
+        const int quarter = wide.width() / 4;
+        QVERIFY(columnIsEmpty(1) && columnIsEmpty(quarter - 2) && columnIsEmpty(wide.width() - 2));
+        QCOMPARE(wide.copy(quarter, 0, 2 * quarter, wide.height()), viaIcon.toImage().convertToFormat(wide.format()));
+    }
+
+    void aPictureShowsItselfWhenSelectedAndGreyWhenDisabled()
+    {
+        const QIcon cop = ImageListPicture(5);
+        const QImage normal = cop.pixmap(36, QIcon::Normal).toImage();
+        QVERIFY(!normal.isNull());
+        QCOMPARE(cop.pixmap(36, QIcon::Selected).toImage(), normal);
+        QCOMPARE(cop.pixmap(36, QIcon::Active).toImage(), normal);
+        QVERIFY(cop.pixmap(36, QIcon::Disabled).toImage() != normal);
+        QVERIFY(!cop.isNull());
+        QVERIFY(Picture(QStringLiteral("no-such-picture.svg")).isNull());
+    }
+
+    // The overflow buttons' icons are the base style's, read when first drawn.
+    void deferredIconsAreTheBaseStylesOwn()
+    {
+        DeferredIconStyle style(QStringLiteral("Fusion"));
+        const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));
+        for (const QStyle::StandardPixmap which :
+             {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+            const QImage deferred = style.standardIcon(which).pixmap(16).toImage();
+            QVERIFY(!deferred.isNull());
+            QCOMPARE(deferred, base->standardIcon(which).pixmap(16).toImage());
+        }
     }
 
     void aBoxThatCannotBeShownLeavesTheTextOnStandardError()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Until its window has drawn its pictures, the editor loads no Qt plugin but the platform's and
-# the SVG image reader: not every image-format plugin (a picture read by file name without its
-# format), not the SVG icon engine. Usage: check_startup_plugins.sh EDITOR WRITE_SETTINGS
+# Until its window has drawn its pictures, the editor loads no image plugin but the SVG reader:
+# not every image-format plugin (a picture read by file name without its format), not the SVG
+# icon engine. Usage: check_startup_plugins.sh EDITOR WRITE_SETTINGS
 set -uo pipefail
 editor=$1
 write_settings=$2
@@ -11,10 +11,12 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/game"
 "$write_settings" "$work/config" "$work/game"
 
-QT_DEBUG_PLUGINS=1 QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-  "$editor" 2>"$work/log" &
+# The desktop's own input method, theme and style would load plugins of theirs: not asked for.
+env -u QT_IM_MODULE -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE -u QT_PLUGIN_PATH \
+  QT_LOGGING_RULES="qt.core.library.debug=true" QT_QPA_PLATFORM=offscreen \
+  XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" "$editor" 2>"$work/log" &
 pid=$!
-others() { grep 'loaded library' "$work/log" | grep -v -e '/platforms/' -e '/imageformats/libqsvg.so"'; }
+others() { grep 'loaded library' "$work/log" | grep -e '/imageformats/' -e '/iconengines/' | grep -v '/libqsvg.so"'; }
 drawn() { grep -q 'imageformats/libqsvg.so" loaded library' "$work/log"; }
 # The SVG reader is loaded when the first picture is drawn: the window is up by then.
 for _ in $(seq 300); do
@@ -33,4 +35,4 @@ if ! drawn; then
   echo "FAIL: the window drew no picture within 30 s" >&2
   exit 1
 fi
-echo "the window draws its pictures with no plugin but the platform's and the SVG reader"
+echo "the window draws its pictures with no image plugin but the SVG reader"

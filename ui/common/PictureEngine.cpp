@@ -1,6 +1,7 @@
 #include "PictureEngine.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QStyle>
@@ -21,6 +22,11 @@ void PictureEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode
     QPixmap drawn = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
     drawn.setDevicePixelRatio(ratio);
     painter->drawPixmap(rect.topLeft(), drawn);
+}
+
+bool PictureEngine::isNull()
+{
+    return !QFile::exists(path_);
 }
 
 QPixmap PictureEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State)

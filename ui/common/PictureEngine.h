@@ -10,15 +10,18 @@
 namespace tesslar {
 
 // Draws one SVG picture at any size. Qt's own SVG icon engine reads a picture as the icon is
-// made, and again each time it draws it; this one reads it when first drawn at a size, through
-// Qt's SVG image reader, so that making the main window's icons costs nothing before it shows.
+// made, to check it, and again for each size it draws; this one reads it only when first drawn at
+// a size, through Qt's SVG image reader, so that making the main window's icons costs nothing.
 // Every mode but Disabled shows the picture itself: a selected item keeps its colours.
 class PictureEngine : public QIconEngine {
 public:
     explicit PictureEngine(QString path);
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
+    // size in device pixels, as QIcon::pixmap asks for it
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    // A picture that is not among the resources, as Qt's own engine tells it.
+    bool isNull() override;
     QIconEngine* clone() const override;
     QString key() const override;
 

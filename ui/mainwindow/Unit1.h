@@ -35,8 +35,8 @@ class TrackStrip;
 
 // The main window: track list, slot tree, command buttons, information panel, track strip, status bar.
 // Its views draw the document; it is what the commands ask and tell the user through, and it
-// draws the caption, the Edit menu, the buttons' state and the track list itself. The two
-// dialogs live as long as it does.
+// draws the caption, the Edit menu, the buttons' state and the track list itself. Its three
+// dialogs are made when first opened and live as long as it does.
 class TFormTesslar : public QMainWindow, public tesslar::CommandView, public tesslar::DocumentObserver {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "DeferredIconStyle.h"
 
+#include <QApplication>
 #include <QIconEngine>
 #include <QPointer>
 
@@ -33,14 +34,16 @@ public:
 private:
     const QIcon& icon()
     {
-        if (!read_ && style_) {
-            icon_ = style_->standardIcon(which_);
+        if (!read_) {
+            // A style replaced meanwhile: the application's style of now draws it.
+            const QStyle* style = style_ ? style_.data() : QApplication::style();
+            icon_ = style->standardIcon(which_);
             read_ = true;
         }
         return icon_;
     }
 
-    QPointer<QStyle> style_;  // the application may change its style meanwhile
+    QPointer<QStyle> style_;
     QStyle::StandardPixmap which_;
     bool read_ = false;
     QIcon icon_;

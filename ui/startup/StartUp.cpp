@@ -27,7 +27,7 @@ constexpr const char* Usage =
     "--lang  shows the editor in English or Russian instead of the language of the user's locale.\n";
 
 // What is wrong comes first, where the eye lands, then the usage. The C library's streams, not
-// <iostream>: its start-up would set up the C++ locales, which the window never uses.
+// <iostream>, whose static start-up sets up the C++ streams and locales before the window shows.
 int WrongArguments(const std::string& wrong)
 {
     std::fprintf(stderr, "tesslar: %s\n%s", wrong.c_str(), Usage);
