@@ -4,6 +4,8 @@
 #include <QIconEngine>
 #include <QPointer>
 
+#include <optional>
+
 namespace tesslar {
 
 namespace {
@@ -34,19 +36,17 @@ public:
 private:
     const QIcon& icon()
     {
-        if (!read_) {
+        if (!icon_) {
             // A style replaced meanwhile: the application's style of now draws it.
             const QStyle* style = style_ ? style_.data() : QApplication::style();
             icon_ = style->standardIcon(which_);
-            read_ = true;
         }
-        return icon_;
+        return *icon_;
     }
 
     QPointer<QStyle> style_;
     QStyle::StandardPixmap which_;
-    bool read_ = false;
-    QIcon icon_;
+    std::optional<QIcon> icon_;  // read at first use
 };
 
 }  // namespace
