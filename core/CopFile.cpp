@@ -4,7 +4,6 @@
 
 #include "FileBytes.h"
 #include "PathMatch.h"
-#include "SafeWrite.h"
 
 namespace tesslar {
 
@@ -44,12 +43,12 @@ Expected<fs::path> SaveTarget(const TrackState& state)
 
 }  // namespace
 
-std::error_code WriteTrackFile(const TrackState& state)
+ReplaceOutcome WriteTrackFile(const TrackState& state, const LastRead& asRead, const KeepReplaced& keep)
 {
     const Expected<fs::path> target = SaveTarget(state);
     if (!target)
-        return target.error();
-    return SafeWriteFile(*target, EncodeRecords(state), PlacedSpan);
+        return ReplaceOutcome::Failed(target.error());
+    return ReplaceFile(*target, EncodeRecords(state), PlacedSpan, asRead, keep);
 }
 
 std::error_code SaveRefusal(const TrackState& state)
@@ -57,6 +56,14 @@ std::error_code SaveRefusal(const TrackState& state)
     const Expected<fs::path> target = SaveTarget(state);
     // A file or folder that is not there yet is the writer's to report when it tries.
     return target ? SaveRefusal(*target) : std::error_code();
+}
+
+bool IsSameFile(const TrackState& a, const TrackState& b)
+{
+    const auto first = FindPathIgnoringCase(PathFromUtf8(a.path));
+    const auto second = FindPathIgnoringCase(PathFromUtf8(b.path));
+    std::error_code ec;
+    return first && second && std::filesystem::equivalent(*first, *second, ec);
 }
 
 }  // namespace tesslar

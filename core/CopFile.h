@@ -4,6 +4,7 @@
 
 #include "CopRecords.h"
 #include "Expected.h"
+#include "ReplaceFile.h"
 #include "TrackState.h"
 
 namespace tesslar {
@@ -12,12 +13,16 @@ namespace tesslar {
 // be opened (a missing file among other reasons).
 Expected<LoadedTrack> ReadTrackFile(const TrackState& track);
 
-// Writes the slots to state.path without ever leaving a half-written file. On failure the old
-// file is as it was, and the error says why.
-std::error_code WriteTrackFile(const TrackState& state);
+// Writes the slots to state.path without ever leaving a half-written file, through ReplaceFile:
+// asRead is what the caller last read there, and bytes replaced that differ from it go to keep.
+// On failure the old file is as it was, and the error says why.
+ReplaceOutcome WriteTrackFile(const TrackState& state, const LastRead& asRead, const KeepReplaced& keep);
 
 // Why a save of state would be refused by the writer's own rule before it writes anything (see
-// SaveRefusal in SafeWrite.h); empty when it may go ahead.
+// SaveRefusal in ReplaceFile.h); empty when it may go ahead.
 std::error_code SaveRefusal(const TrackState& state);
+
+// Whether the two tracks' paths name one file on disk, whatever the capitalisation.
+bool IsSameFile(const TrackState& a, const TrackState& b);
 
 }  // namespace tesslar

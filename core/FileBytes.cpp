@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FileError.h"
+#include "FileSteps.h"
 
 namespace tesslar {
 
@@ -14,9 +15,12 @@ Expected<std::vector<std::uint8_t>> ReadWhole(const OpenedFile& file)
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.facts.size) + 1);
     std::size_t filled = 0;
     for (;;) {
+        if (const std::error_code failed = PassFileStep(FileStep::Read))
+            return failed;
         const auto got = ReadAt(file.handle, filled, std::span(bytes).subspan(filled));
+        // What came before an error is no whole file: a save of it would lose the rest.
         if (!got)
-            break;
+            return got.error();
         filled += *got;
         if (filled > MaxFileSize)
             return make_error_code(FileError::TooLarge);

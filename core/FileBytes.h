@@ -10,8 +10,8 @@
 namespace tesslar {
 
 // What the file holds, from its start: at most MaxFileSize bytes are ever taken in, and a file
-// that holds more is refused as FileError::TooLarge. A read that fails midway ends the file, as
-// its end would: what came before is kept.
+// that holds more is refused as FileError::TooLarge. A read that fails midway fails with the
+// system's reason.
 Expected<std::vector<std::uint8_t>> ReadWhole(const OpenedFile& file);
 
 // The same for the regular file at path, opened as OpenRegularFile does (never waiting).

@@ -16,6 +16,8 @@ public:
             return "Not a regular file";
         case FileError::TooLarge:
             return "File too large to read (over 1 MiB)";
+        case FileError::NoExchange:
+            return "The file system cannot exchange two files in one step";
         }
         return "Unknown file error";
     }

@@ -14,6 +14,7 @@ inline constexpr std::size_t MaxFileSize = std::size_t{1} << 20;
 enum class FileError {
     NotRegularFile = 1,  // a pipe, socket or device: opening or reading one could wait for ever
     TooLarge,            // over MaxFileSize
+    NoExchange,          // the file system cannot swap two names, or refuse to replace, in one step
 };
 
 const std::error_category& FileErrorCategory();

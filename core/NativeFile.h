@@ -21,6 +21,11 @@ namespace tesslar {
 std::filesystem::path PathFromUtf8(std::string_view text);
 std::string Utf8FromPath(const std::filesystem::path& path);
 
+// The user's own data folder: on Windows the roaming application data folder; elsewhere
+// XDG_DATA_HOME where it names a folder from the root (the XDG rules ignore a relative one), else
+// .local/share in the home folder, which HOME names, or else the password database.
+std::filesystem::path UserDataFolder();
+
 // Why the last file call failed; a failing call that set no errno still failed.
 inline std::error_code LastFileError()
 {
@@ -72,7 +77,7 @@ Expected<FileFacts> RegularFileFacts(const std::filesystem::path& path);
 Expected<OpenedFile> OpenRegularFile(const std::filesystem::path& path, FileAccess access);
 
 // A new file for reading and writing; file_exists where a file of that name is there, which is
-// neither opened nor truncated. While the handle lives no clean-up removes it (RemoveIfUnheld).
+// neither opened nor truncated. While the handle lives no clean-up removes it (HoldLeftover).
 Expected<FileHandle> CreateNewFile(const std::filesystem::path& path);
 
 // Reads into bytes from offset; fewer bytes than asked for only at the end of the file.
@@ -86,11 +91,29 @@ std::error_code SyncFile(const FileHandle& file);
 // Gives the file the permissions of facts and, where the system allows it, their owner and group.
 std::error_code KeepOwnerAndMode(const FileHandle& file, const FileFacts& facts);
 
-// Puts the file at from (open as temp) in place of to in one step and on disk, the folder's
-// entry included, and closes it. An existing to keeps its name as spelt on disk.
-std::error_code MoveIntoPlace(FileHandle temp, const std::filesystem::path& from, const std::filesystem::path& to);
+// Waits until no other writer of ours holds file, then holds it until the handle goes; readers
+// are never stopped. Writers in place take it before they read what they compare.
+std::error_code LockForWriting(const FileHandle& file);
 
-// Removes the file unless a running save holds it (CreateNewFile); never a link or a folder.
-void RemoveIfUnheld(const std::filesystem::path& path);
+// The three ways a new file (at from, held as temp) goes into place, each in one step and on disk,
+// the folder's entry included. An existing to keeps its name as spelt on disk. temp stays held
+// where the system allows it: a file that failed to go into place is still the caller's.
+//
+// In place of the existing file at to; what to held is then at the returned path beside it, a
+// temporary name of ours. FileError::NoExchange where the file system cannot do it in one step;
+// no_such_file_or_directory where to is gone.
+Expected<std::filesystem::path> SwapIntoPlace(FileHandle& temp, const std::filesystem::path& from,
+                                              const std::filesystem::path& to);
+// Where no file is at to; file_exists where one is, and FileError::NoExchange where the file
+// system cannot tell in the same step.
+std::error_code PutIntoPlace(FileHandle& temp, const std::filesystem::path& from, const std::filesystem::path& to);
+// Over whatever is at to, unseen: only where the file system can do neither of the above.
+std::error_code RenameIntoPlace(FileHandle& temp, const std::filesystem::path& from, const std::filesystem::path& to);
+
+// A file a killed save left, held so that no other clean-up takes it meanwhile; an error where a
+// running save holds it, or it is a link, a folder or gone.
+Expected<OpenedFile> HoldLeftover(const std::filesystem::path& path);
+// Removes the held leftover, unless its name has been given to another file meanwhile.
+void RemoveLeftover(FileHandle held, const std::filesystem::path& path);
 
 }  // namespace tesslar

@@ -1,6 +1,9 @@
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +37,22 @@ bool SameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// What a file system answers for an exchange, or a rename that may not replace, that it cannot do.
+bool Unsupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+// The new name is on disk only once the folder is synced too. The file is in place by then, so
+// a folder that cannot be synced does not make the replace a failure.
+void SyncFolderOf(const fs::path& path)
+{
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const FileHandle dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir)
+        fsync(dir.fd());
+}
+
 }  // namespace
 
 // Names are bytes here, and the text is taken as it is.
@@ -45,6 +64,19 @@ fs::path PathFromUtf8(std::string_view text)
 std::string Utf8FromPath(const fs::path& path)
 {
     return path.native();
+}
+
+fs::path UserDataFolder()
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && fs::path(dataHome).is_absolute())
+        return dataHome;
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* user = getpwuid(getuid());
+        home = user && user->pw_dir ? user->pw_dir : "/";
+    }
+    return fs::path(home) / ".local" / "share";
 }
 
 FileHandle::~FileHandle()
@@ -156,32 +188,67 @@ std::error_code KeepOwnerAndMode(const FileHandle& file, const FileFacts& facts)
     return fchmod(file.fd(), static_cast<mode_t>(facts.perms)) == 0 ? std::error_code() : LastFileError();
 }
 
-std::error_code MoveIntoPlace(FileHandle temp, const fs::path& from, const fs::path& to)
+std::error_code LockForWriting(const FileHandle& file)
 {
-    // The temporary file stays held until it has its new name: no clean-up takes it before.
-    std::error_code error;
-    fs::rename(from, to, error);
-    temp = FileHandle();
-    if (error)
-        return error;
-    // The new name is on disk only once the folder is synced too. The file is in place by then,
-    // so a folder that cannot be synced does not make the replace a failure.
-    const fs::path folder = to.has_parent_path() ? to.parent_path() : fs::path(".");
-    const FileHandle dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir)
-        fsync(dir.fd());
+    for (;;) {
+        errno = 0;
+        if (flock(file.fd(), LOCK_EX) == 0)
+            return {};
+        if (errno != EINTR)
+            return LastFileError();
+    }
+}
+
+Expected<fs::path> SwapIntoPlace(FileHandle&, const fs::path& from, const fs::path& to)
+{
+    errno = 0;
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0)
+        return Unsupported(errno) ? make_error_code(FileError::NoExchange) : LastFileError();
+    SyncFolderOf(to);
+    return from;
+}
+
+std::error_code PutIntoPlace(FileHandle&, const fs::path& from, const fs::path& to)
+{
+    errno = 0;
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
+        return Unsupported(errno) ? make_error_code(FileError::NoExchange) : LastFileError();
+    SyncFolderOf(to);
     return {};
 }
 
-void RemoveIfUnheld(const fs::path& path)
+std::error_code RenameIntoPlace(FileHandle&, const fs::path& from, const fs::path& to)
 {
-    const FileHandle file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+    errno = 0;
+    if (rename(from.c_str(), to.c_str()) != 0)
+        return LastFileError();
+    SyncFolderOf(to);
+    return {};
+}
+
+Expected<OpenedFile> HoldLeftover(const fs::path& path)
+{
+    errno = 0;
+    FileHandle file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
     struct stat opened {
     }, named{};
-    if (!file || fstat(file.fd(), &opened) != 0 || !S_ISREG(opened.st_mode) || flock(file.fd(), LOCK_EX | LOCK_NB) != 0)
-        return;
+    if (!file || fstat(file.fd(), &opened) != 0)
+        return LastFileError();
+    if (!S_ISREG(opened.st_mode))
+        return make_error_code(FileError::NotRegularFile);
+    if (flock(file.fd(), LOCK_EX | LOCK_NB) != 0)
+        return LastFileError();
     // The name must still be the file locked: a save may have made a new one under it meanwhile.
-    if (lstat(path.c_str(), &named) == 0 && SameFile(opened, named))
+    if (lstat(path.c_str(), &named) != 0 || !SameFile(opened, named))
+        return std::make_error_code(std::errc::device_or_resource_busy);
+    return OpenedFile{std::move(file), FactsOf(opened)};
+}
+
+void RemoveLeftover(FileHandle held, const fs::path& path)
+{
+    struct stat opened {
+    }, named{};
+    if (fstat(held.fd(), &opened) == 0 && lstat(path.c_str(), &named) == 0 && SameFile(opened, named))
         unlink(path.c_str());
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <random>
 
 #include <fcntl.h>
 #include <io.h>
@@ -8,8 +9,12 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+// After windows.h, which it needs.
+#include <shlobj.h>
+
 #include "FileError.h"
 #include "NativeFile.h"
+#include "TempNames.h"
 
 namespace tesslar {
 
@@ -42,6 +47,30 @@ FileFacts FactsOf(const struct _stat64& info)
     return {static_cast<std::uint64_t>(info.st_size), static_cast<fs::perms>(info.st_mode & 0777), 0, 0};
 }
 
+// The system's reason, with the two that callers tell apart as portable codes.
+std::error_code SystemError(DWORD error)
+{
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return std::make_error_code(std::errc::file_exists);
+    return {static_cast<int>(error), std::system_category()};
+}
+
+// The name as found case-blind may differ from the one on disk ("ALPS.COP"); replacing under
+// the found spelling would rename the game's file.
+fs::path AsSpeltOnDisk(const fs::path& path)
+{
+    fs::path spelt = path;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(path.c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        FindClose(search);
+        spelt.replace_filename(found.cFileName);
+    }
+    return spelt;
+}
+
 // Bytes per call: the runtime counts them in an unsigned int.
 constexpr std::size_t Chunk = 1u << 30;
 
@@ -67,6 +96,17 @@ std::string Utf8FromPath(const fs::path& path)
         '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, text.data(), static_cast<int>(text.size()), nullptr, nullptr);
     return text;
+}
+
+// Where Qt keeps an application's data on Windows, so that the program and its tools agree.
+fs::path UserDataFolder()
+{
+    PWSTR folder = nullptr;
+    fs::path path;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DONT_VERIFY, nullptr, &folder)))
+        path = folder;
+    CoTaskMemFree(folder);
+    return path;
 }
 
 FileHandle::~FileHandle()
@@ -171,31 +211,73 @@ std::error_code KeepOwnerAndMode(const FileHandle&, const FileFacts&)
     return {};
 }
 
-std::error_code MoveIntoPlace(FileHandle temp, const fs::path& from, const fs::path& to)
+std::error_code LockForWriting(const FileHandle& file)
 {
-    // Windows moves no open file; the handle goes first.
-    temp = FileHandle();
-    // The name as found case-blind may differ from the one on disk ("ALPS.COP"); replacing
-    // under the found spelling would rename the game's file.
-    fs::path destination = to;
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(to.c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        FindClose(search);
-        destination.replace_filename(found.cFileName);
-    }
-    // Write-through: the call returns once the new entry is on disk.
-    if (!MoveFileExW(from.c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    // A byte far beyond any file's end: readers, who lock nothing, are never stopped.
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.fd()));
+    OVERLAPPED at{};
+    at.OffsetHigh = 0x40000000;
+    if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at))
         return LastSystemError();
     return {};
 }
 
-// Windows deletes no file another program holds open.
-void RemoveIfUnheld(const fs::path& path)
+Expected<fs::path> SwapIntoPlace(FileHandle& temp, const fs::path& from, const fs::path& to)
 {
-    std::error_code ignored;
-    if (fs::is_regular_file(fs::symlink_status(path, ignored)))
-        fs::remove(path, ignored);
+    temp = FileHandle();
+    const fs::path destination = AsSpeltOnDisk(to);
+    // Beside the file, so on its volume, and in the pattern the clean-up knows; as short as the
+    // temporary file's name where that had to be short.
+    const bool shortForm = from.native().size() < TempPathFor(to, 0, false).native().size();
+    const fs::path backup = TempPathFor(to, std::random_device()(), shortForm);
+    if (ReplaceFileW(destination.c_str(), from.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                     nullptr))
+        return backup;
+    const DWORD error = GetLastError();
+    // The old file went to the backup's name and the new one could not follow: the old one goes back.
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)
+        MoveFileExW(backup.c_str(), destination.c_str(), MOVEFILE_WRITE_THROUGH);
+    return SystemError(error);
+}
+
+std::error_code PutIntoPlace(FileHandle& temp, const fs::path& from, const fs::path& to)
+{
+    temp = FileHandle();
+    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
+        return SystemError(GetLastError());
+    return {};
+}
+
+std::error_code RenameIntoPlace(FileHandle& temp, const fs::path& from, const fs::path& to)
+{
+    temp = FileHandle();
+    // Write-through: the call returns once the new entry is on disk.
+    if (!MoveFileExW(from.c_str(), AsSpeltOnDisk(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return SystemError(GetLastError());
+    return {};
+}
+
+// Windows opens no file for sole use while another program holds it, and deletes none it holds.
+Expected<OpenedFile> HoldLeftover(const fs::path& path)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(path, ec)))
+        return make_error_code(FileError::NotRegularFile);
+    int fd = -1;
+    errno = 0;
+    if (_wsopen_s(&fd, path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYRW, 0) != 0)
+        return LastFileError();
+    FileHandle file(fd);
+    struct _stat64 info {};
+    if (_fstat64(file.fd(), &info) != 0)
+        return LastFileError();
+    return OpenedFile{std::move(file), FactsOf(info)};
+}
+
+void RemoveLeftover(FileHandle held, const fs::path& path)
+{
+    held = FileHandle();
+    DeleteFileW(path.c_str());
 }
 
 }  // namespace tesslar

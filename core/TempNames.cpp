@@ -10,33 +10,58 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t Digits = 6;
+constexpr std::size_t LongDigits = 6;
+constexpr std::size_t ShortDigits = 3;
 
 using Text = fs::path::string_type;
 using TextView = std::basic_string_view<fs::path::value_type>;
 
-// ".<name>.", the start of each long one.
-fs::path LongPrefix(const fs::path& target)
+// ".<name>.tesslar-", the start of each long one.
+Text LongPrefix(const fs::path& target)
 {
     fs::path prefix = ".";
     prefix += target.filename();
-    prefix += ".";
+    prefix += ".tesslar-";
+    return prefix.native();
+}
+
+const Text& LongSuffix()
+{
+    static const Text suffix = fs::path(".tmp").native();
+    return suffix;
+}
+
+const Text& ShortPrefix()
+{
+    static const Text prefix = fs::path(".tsl~").native();
     return prefix;
 }
 
-bool AllDigits(TextView text)
+std::string Digits(std::uint32_t number, std::size_t count)
 {
-    return std::all_of(text.begin(), text.end(), [](auto c) { return c >= '0' && c <= '9'; });
+    std::uint32_t limit = 1;
+    for (std::size_t i = 0; i < count; ++i)
+        limit *= 10;
+    std::string digits = std::to_string(number % limit);
+    digits.insert(0, count - digits.size(), '0');
+    return digits;
+}
+
+// prefix, exactly count digits, suffix.
+bool Matches(TextView name, const Text& prefix, std::size_t count, const Text& suffix)
+{
+    if (name.size() != prefix.size() + count + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
+        return false;
+    const TextView digits = name.substr(prefix.size(), count);
+    return std::all_of(digits.begin(), digits.end(), [](auto c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
 
 fs::path TempPathFor(const fs::path& target, std::uint32_t number, bool shortForm)
 {
-    std::string digits = std::to_string(number % 1000000);
-    digits.insert(0, Digits - digits.size(), '0');
-    fs::path name = shortForm ? fs::path(".") : LongPrefix(target);
-    name += shortForm ? digits : digits + ".tmp";
+    fs::path name = shortForm ? fs::path(ShortPrefix()) : fs::path(LongPrefix(target));
+    name += shortForm ? Digits(number, ShortDigits) : Digits(number, LongDigits) + ".tmp";
     fs::path path = target;
     path.replace_filename(name);
     return path;
@@ -44,16 +69,8 @@ fs::path TempPathFor(const fs::path& target, std::uint32_t number, bool shortFor
 
 bool IsTempNameFor(const fs::path& entry, const fs::path& target)
 {
-    const Text& name = entry.native();
-    if (name.size() == 1 + Digits && name[0] == '.')
-        return AllDigits(TextView(name).substr(1));
-    const Text prefix = LongPrefix(target).native();
-    const Text suffix = fs::path(".tmp").native();
-    if (name.size() <= prefix.size() + suffix.size() || name.size() > prefix.size() + Digits + suffix.size() ||
-        !name.starts_with(prefix) || !name.ends_with(suffix))
-        return false;
-    // Earlier versions wrote the number without leading zeros.
-    return AllDigits(TextView(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size()));
+    const TextView name = entry.native();
+    return Matches(name, ShortPrefix(), ShortDigits, {}) || Matches(name, LongPrefix(target), LongDigits, LongSuffix());
 }
 
 }  // namespace tesslar

@@ -43,6 +43,12 @@ public:
     virtual std::string ReloadStep() const = 0;
     virtual std::string RestoreStep() const = 0;
     virtual std::string LoadFromFileStep() const = 0;
+
+    // Another program changed the file between Save's check and its replace: the save stands,
+    // and what it replaced is kept, or where it cannot be (reason), left at path.
+    virtual std::string ChangedJustBeforeSave(std::string_view fileName) const = 0;
+    virtual std::string ChangedJustBeforeSaveNotKept(std::string_view fileName, std::string_view reason,
+                                                     std::string_view path) const = 0;
 };
 
 }  // namespace tesslar

@@ -6,7 +6,7 @@
 
 #include "FileBytes.h"
 #include "NativeFile.h"
-#include "SafeWrite.h"
+#include "ReplaceFile.h"
 #include "TrackDocument.h"
 
 namespace tesslar {
@@ -69,7 +69,7 @@ Copies CopiesIn(const fs::path& folder, std::string_view prefix)
 // counts as what a reader looks at.
 std::error_code WriteCopy(const fs::path& path, std::span<const std::uint8_t> bytes)
 {
-    return SafeWriteFile(path, bytes, bytes.size());
+    return ReplaceFile(path, bytes, bytes.size(), std::nullopt, nullptr).error;
 }
 
 std::vector<std::uint8_t> Text(const std::string& text)
@@ -78,6 +78,18 @@ std::vector<std::uint8_t> Text(const std::string& text)
 }
 
 }  // namespace
+
+fs::path VersionsFolder()
+{
+    return UserDataFolder() / "Tesslar" / "versions";
+}
+
+KeepReplaced KeepIn(VersionStore& store, std::string copPath)
+{
+    return [&store, copPath = std::move(copPath)](std::span<const std::uint8_t> bytes) {
+        return store.Keep(copPath, bytes);
+    };
+}
 
 FolderVersionStore::FolderVersionStore(fs::path root) : root_(std::move(root))
 {

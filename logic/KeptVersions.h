@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "ReplaceFile.h"
+
 namespace tesslar {
 
 // A copy of what a cop file held before a save replaced it.
@@ -47,5 +49,12 @@ private:
 
     std::filesystem::path root_;
 };
+
+// The folder of the copies, the same for the editor and tesslar-cop: "Tesslar/versions" in the
+// user's data folder, where the editor has always kept them.
+std::filesystem::path VersionsFolder();
+
+// Where a replace of the cop file at copPath puts the bytes it took away: the store, as a version.
+KeepReplaced KeepIn(VersionStore& store, std::string copPath);
 
 }  // namespace tesslar

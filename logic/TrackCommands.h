@@ -11,6 +11,7 @@
 #include "FileDamage.h"
 #include "GameDirectory.h"
 #include "KeptVersions.h"
+#include "ReplaceFile.h"
 #include "SlotContent.h"
 #include "TrackDocument.h"
 #include "TrackState.h"
@@ -72,7 +73,9 @@ private:
     // Before a save: false when the file changed on disk and the user does not overwrite it.
     bool MayOverwrite(const std::optional<std::vector<std::uint8_t>>& onDisk);
     // Before a save: false when the bytes it replaces cannot be kept and the user stops.
-    bool KeepReplaced(const std::vector<std::uint8_t>& onDisk);
+    bool KeepBeforeSave(const std::string& path, const std::vector<std::uint8_t>& onDisk);
+    // After a save: what it replaced was not what was compared, and where that went.
+    void TellChangedMeanwhile(const std::string& path, const ReplaceOutcome& outcome);
     void PutCops(const std::string& path, std::string what);
     void ShowFailure(const std::string& path, std::error_code error);
     // Asks about unsaved changes; false when the action must not go on.

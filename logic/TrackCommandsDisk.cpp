@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CopFile.h"
+#include "NativeFile.h"
 #include "TrackCommands.h"
 
 namespace tesslar {
@@ -54,16 +55,20 @@ bool TrackCommands::SaveTrack()
     const TrackState& track = document_.Track();
     const CommandTexts& texts = view_.Texts();
     // A file that cannot be read now can be neither compared nor kept: the writer says why it
-    // cannot replace it either, or replaces what nobody could read.
+    // cannot replace it either, or replaces what nobody could read, which it then keeps.
     const Expected<OnDisk> onDisk = ReadOnDisk(track);
-    if (onDisk && (!MayOverwrite(BytesOf(*onDisk)) || (*onDisk && !KeepReplaced((*onDisk)->bytes))))
+    if (onDisk && (!MayOverwrite(BytesOf(*onDisk)) || (*onDisk && !KeepBeforeSave(track.path, (*onDisk)->bytes))))
         return false;
-    if (const std::error_code error = WriteTrackFile(track)) {
-        ShowFailure(track.path, error);
+    // After Overwrite the file as it is now is the one the user agreed to replace.
+    const LastRead asRead = onDisk ? BytesOf(*onDisk) : document_.FileBytes();
+    const ReplaceOutcome outcome = WriteTrackFile(track, asRead, KeepIn(versions_, track.path));
+    if (outcome.error) {
+        ShowFailure(track.path, outcome.error);
         return false;
     }
     document_.MarkSaved();
     view_.ShowPassingMessage(texts.Saved(FileNameOf(track.path), CopsIn(*document_.FileBytes())));
+    TellChangedMeanwhile(track.path, outcome);
     return true;
 }
 
@@ -85,13 +90,25 @@ bool TrackCommands::MayOverwrite(const std::optional<std::vector<std::uint8_t>>&
     return false;
 }
 
-bool TrackCommands::KeepReplaced(const std::vector<std::uint8_t>& onDisk)
+bool TrackCommands::KeepBeforeSave(const std::string& path, const std::vector<std::uint8_t>& onDisk)
 {
-    const std::error_code error = versions_.Keep(document_.Track().path, onDisk);
+    const std::error_code error = versions_.Keep(path, onDisk);
     if (!error)
         return true;
     const CommandTexts& texts = view_.Texts();
     return view_.AskYesNo(texts.VersionNotKept(error.message()), texts.MessageCaption());
+}
+
+void TrackCommands::TellChangedMeanwhile(const std::string& path, const ReplaceOutcome& outcome)
+{
+    if (!outcome.changedMeanwhile)
+        return;
+    const CommandTexts& texts = view_.Texts();
+    const std::string fileName = FileNameOf(path);
+    view_.ShowMessage(outcome.notKept ? texts.ChangedJustBeforeSaveNotKept(fileName, outcome.notKept.message(),
+                                                                            Utf8FromPath(outcome.leftAt))
+                                      : texts.ChangedJustBeforeSave(fileName),
+                      texts.MessageCaption(), {});
 }
 
 void TrackCommands::CheckFileOnDisk()
@@ -150,11 +167,24 @@ void TrackCommands::SaveCopyAs(const std::string& path)
         return;
     TrackState copy = document_.Track();
     copy.path = path;
-    if (const std::error_code error = WriteTrackFile(copy)) {
-        ShowFailure(path, error);
+    // The file dialog asked before a file there is replaced; what it held is kept all the same.
+    const Expected<OnDisk> onDisk = ReadOnDisk(copy);
+    if (!onDisk) {
+        ShowFailure(path, onDisk.error());
         return;
     }
+    if (*onDisk && !KeepBeforeSave(path, (*onDisk)->bytes))
+        return;
+    const ReplaceOutcome outcome = WriteTrackFile(copy, BytesOf(*onDisk), KeepIn(versions_, path));
+    if (outcome.error) {
+        ShowFailure(path, outcome.error);
+        return;
+    }
+    // A copy over the shown track's own file is a save of it, not another program's change.
+    if (IsSameFile(copy, document_.Track()))
+        document_.MarkSaved();
     view_.ShowPassingMessage(view_.Texts().Saved(FileNameOf(path), CopsIn(EncodeRecords(copy))));
+    TellChangedMeanwhile(path, outcome);
 }
 
 }  // namespace tesslar

@@ -6,8 +6,10 @@
 #include "Console.h"
 #include "CopFile.h"
 #include "CopRecords.h"
+#include "KeptVersions.h"
 #include "NativeFile.h"
 #include "PathMatch.h"
+#include "SaveKeeping.h"
 #include "TrackCatalogue.h"
 #include "TrackState.h"
 
@@ -41,6 +43,17 @@ std::string Usage()
            "A FOLDER that holds a gamedata folder already is left as it is, unless --force is given.\n";
 }
 
+// What the track's file holds now; nullopt where there is none.
+Expected<LastRead> BytesOnDisk(const TrackState& state)
+{
+    const Expected<LoadedTrack> loaded = ReadTrackFile(state);
+    if (loaded)
+        return LastRead(loaded->bytes);
+    if (loaded.error() == std::errc::no_such_file_or_directory)
+        return LastRead();
+    return loaded.error();
+}
+
 int WrongArguments(const std::string& what)
 {
     Print(stderr, "tesslar-demo: " + what + '\n' + Usage());
@@ -58,14 +71,19 @@ bool WriteDemoFolder(const std::string& gameDir)
         Print(stderr, "tesslar-demo: cannot create " + CopsFolderPath(gameDir) + ": " + ec.message() + '\n');
         return false;
     }
+    // What --force writes over is kept, as the editor keeps what its saves replace.
+    FolderVersionStore store(VersionsFolder());
     for (std::size_t i = 0; i < TrackCount; ++i) {
         const TrackState state = DemoTrack(gameDir, i);
-        if (TrackCatalogue[i].fileName == TrackWithoutFile) {
-            if (const auto found = FindPathIgnoringCase(PathFromUtf8(state.path)))
-                std::filesystem::remove(*found, ec);
-            continue;
+        const Expected<LastRead> onDisk = BytesOnDisk(state);
+        std::error_code error = onDisk.error();
+        if (!error && TrackCatalogue[i].fileName == TrackWithoutFile) {
+            if (*onDisk && !(error = store.Keep(state.path, **onDisk)))
+                std::filesystem::remove(*FindPathIgnoringCase(PathFromUtf8(state.path)), error);
+        } else if (!error) {
+            error = SaveKeeping(state, *onDisk, store).error;
         }
-        if (const std::error_code error = WriteTrackFile(state)) {
+        if (error) {
             Print(stderr, "tesslar-demo: cannot write " + state.path + ": " + error.message() + '\n');
             return false;
         }

@@ -3,15 +3,20 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "Console.h"
 #include "CopFile.h"
 #include "FileDamage.h"
+#include "KeptVersions.h"
+#include "NativeFile.h"
+#include "SaveKeeping.h"
 #include "TrackCatalogue.h"
 #include "TrackInfo.h"
 
@@ -27,8 +32,9 @@ constexpr const char* Usage =
     "show    prints the track's information lines, one line per slot (index position kind)\n"
     "        and how many records a save would drop; what a save would not write back is\n"
     "        told on standard error, one line per point.\n"
-    "resave  writes FILE back exactly as the editor's Save does. A file that holds anything\n"
-    "        the save would not write back is left as it is, unless --force is given.\n";
+    "resave  writes FILE back exactly as the editor's Save does, and keeps what it replaces\n"
+    "        among the editor's kept versions. A file that holds anything the save would not\n"
+    "        write back is left as it is, unless --force is given.\n";
 
 struct Request {
     std::string command;  // show or resave
@@ -123,7 +129,7 @@ int Show(const LoadedTrack& loaded)
     return 0;
 }
 
-int Resave(const LoadedTrack& loaded, const std::string& file, bool force)
+int Resave(LoadedTrack loaded, const std::string& file, bool force)
 {
     if (IsReadOnlyTrack(loaded.state.name)) {
         Print(stderr, "tesslar-cop: " + loaded.state.name + " is read-only; nothing was written\n");
@@ -135,10 +141,23 @@ int Resave(const LoadedTrack& loaded, const std::string& file, bool force)
                           DamageLines(damage));
         return 1;
     }
-    if (const std::error_code error = WriteTrackFile(loaded.state)) {
-        Print(stderr, "tesslar-cop: cannot write " + file + ": " + error.message() + "; it was left as it was\n");
+    // Kept under the file's whole path, as the editor keeps the files it saves.
+    loaded.state.path = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(file)).lexically_normal());
+    FolderVersionStore store(VersionsFolder());
+    const ReplaceOutcome outcome = SaveKeeping(loaded.state, loaded.bytes, store);
+    if (outcome.error) {
+        Print(stderr, "tesslar-cop: cannot write " + file + ": " + outcome.error.message() +
+                          "; it was left as it was\n");
         return 1;
     }
+    // The save stands: only the other program's bytes needed a word.
+    if (outcome.changedMeanwhile && outcome.notKept)
+        Print(stderr, "tesslar-cop: another program changed " + file + " just before the save; its content cannot be "
+                          "kept (" + outcome.notKept.message() + ") and is left in " + Utf8FromPath(outcome.leftAt) +
+                          "\n");
+    else if (outcome.changedMeanwhile)
+        Print(stderr, "tesslar-cop: another program changed " + file + " just before the save; its content is kept in " +
+                          store.FolderOf(loaded.state.path) + "\n");
     return 0;
 }
 
@@ -164,7 +183,7 @@ int Run(const std::vector<std::string>& args)
         Print(stderr, "tesslar-cop: cannot open " + file + ": " + loaded.error().message() + '\n');
         return 1;
     }
-    return request.command == "show" ? Show(*loaded) : Resave(*loaded, file, request.force);
+    return request.command == "show" ? Show(*loaded) : Resave(std::move(*loaded), file, request.force);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "CopFile.h"
 #include "NativeFile.h"
 #include "PathMatch.h"
+#include "SaveOver.h"
 #include "TempDir.h"
 #include "TrackCatalogue.h"
 
@@ -66,7 +67,7 @@ TEST_F(CopFile, WriteThenReadGivesTheSameSlots)
     TrackState& state = loaded->state;
     SetKind(state, 0, CopKind::Blue);
     state.slots[0].position = 105;
-    ASSERT_FALSE(WriteTrackFile(state));
+    ASSERT_FALSE(SaveOver(state));
     EXPECT_EQ(ReadBytes(CanyonFile()),
               CopBytes(3, {{105, CopKindTable[1]}, {700, CopKindTable[2]}, {1200, CopKindTable[5]}}));
     EXPECT_EQ(dir.Files().size(), 1u);
@@ -87,14 +88,14 @@ TEST_P(CopFileInGame, NamesAreMatchedIgnoringCaseAndKeepTheirCapitals)
     // The save replaces the game's file under its own name: on Windows too, where the path as
     // built names it as well.
     RemoveCop(state, 6);
-    ASSERT_FALSE(WriteTrackFile(state));
+    ASSERT_FALSE(SaveOver(state));
     EXPECT_EQ(ReadBytes(onDisk), CopBytes(1, {{1200, CopKindTable[5]}}));
     EXPECT_EQ(FolderNames(onDisk.parent_path()), std::vector<std::string>{"CANYON.COP"});
 
     // No such file yet: the catalogue's name, in the folder as it is spelt on disk.
     TrackState alps = CanyonIn(Game());
     alps.path = TrackFilePath(Utf8FromPath(Game()), TrackCatalogue[0]);
-    ASSERT_FALSE(WriteTrackFile(alps));
+    ASSERT_FALSE(SaveOver(alps));
     EXPECT_EQ(FolderNames(onDisk.parent_path()), (std::vector<std::string>{"CANYON.COP", "alps.cop"}));
 }
 
@@ -106,44 +107,58 @@ TEST_F(CopFile, ASaveRemovesWhatAKilledSaveLeftAndNothingElse)
 {
     WriteBytes(CanyonFile(), original);
     // The short form, for paths too long for the other, may be any cop file's of the folder.
-    const std::vector<std::string> leftovers = {".canyon.cop.004217.tmp", ".canyon.cop.42.tmp", ".004217"};
+    const std::vector<std::string> leftovers = {".canyon.cop.tesslar-004217.tmp", ".tsl~421"};
+    // What a save killed right after its exchange left: the bytes it replaced.
+    const std::vector<std::uint8_t> setAside = CopBytes(1, {{300, CopKindTable[3]}});
     const std::vector<std::string> others = {
-        ".alps.cop.004217.tmp",     // another track's
-        ".canyon.cop.0042170.tmp",  // seven digits
-        ".canyon.cop.00x217.tmp",   // not a number
-        ".canyon.cop..tmp",         // no number
-        "canyon.cop.004217.tmp",    // not hidden
-        ".canyon.cop.004217.tmp~",  // another program's backup of one
-        ".04217",                   // short of a digit
-        ".0042170",                 // one too many
+        ".alps.cop.tesslar-004217.tmp",     // another track's
+        ".canyon.cop.tesslar-0042170.tmp",  // seven digits
+        ".canyon.cop.tesslar-04217.tmp",    // five
+        ".canyon.cop.tesslar-00x217.tmp",   // not a number
+        "canyon.cop.tesslar-004217.tmp",    // not hidden
+        ".canyon.cop.tesslar-004217.tmp~",  // another program's backup of one
+        ".canyon.cop.004217.tmp",           // other programs' names
+        ".canyon.cop.42.tmp",
+        ".123456",
+        ".tsl~42",
+        ".tsl~4217",
     };
     for (const auto& name : leftovers)
         WriteBytes(CopsFolder() / name, original);
+    WriteBytes(CopsFolder() / ".canyon.cop.tesslar-000001.tmp", setAside);
+    WriteBytes(CopsFolder() / ".tsl~002", {});
     for (const auto& name : others)
         WriteBytes(CopsFolder() / name, original);
 
-    ASSERT_FALSE(WriteTrackFile(Canyon()));
+    std::vector<std::vector<std::uint8_t>> kept;
+    const auto keep = [&kept](std::span<const std::uint8_t> bytes) {
+        kept.emplace_back(bytes.begin(), bytes.end());
+        return std::error_code();
+    };
+    ASSERT_FALSE(WriteTrackFile(Canyon(), original, keep).error);
 
     std::vector<std::string> expected = others;
     expected.push_back("canyon.cop");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(FolderNames(CopsFolder()), expected);
+    // Only the leftover that differs from the file was worth keeping; an empty one holds nothing.
+    EXPECT_EQ(kept, std::vector<std::vector<std::uint8_t>>{setAside});
 }
 
 TEST_F(CopFile, FailedWritesLeaveNothingBehind)
 {
     // No cops folder at all.
     TrackState state = Canyon();
-    EXPECT_EQ(WriteTrackFile(state), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(SaveOver(state), std::errc::no_such_file_or_directory);
     EXPECT_FALSE(fs::exists(dir.path() / "gamedata"));
 
     // A folder in place of the file.
     fs::create_directories(CanyonFile() / "inner");
-    EXPECT_EQ(WriteTrackFile(state), std::errc::is_a_directory);
+    EXPECT_EQ(SaveOver(state), std::errc::is_a_directory);
     EXPECT_TRUE(dir.Files().empty());
 
     state.path.clear();
-    EXPECT_TRUE(WriteTrackFile(state));
+    EXPECT_TRUE(SaveOver(state));
 }
 
 #ifndef _WIN32
@@ -161,7 +176,7 @@ TEST_F(CopFile, OfSeveralNamesMatchingIgnoringCaseTheSmallestIsRead)
 
     // The save replaces the file that was read, and only that one.
     RemoveCop(loaded->state, 2);
-    ASSERT_FALSE(WriteTrackFile(loaded->state));
+    ASSERT_FALSE(SaveOver(loaded->state));
     EXPECT_EQ(ReadBytes(CopsFolder() / "CANYON.COP"), CopBytes(0, {}));
     EXPECT_EQ(ReadBytes(CopsFolder() / "Canyon.cop"), CopBytes(1, {{300, CopKindTable[1]}}));
     EXPECT_EQ(ReadBytes(CopsFolder() / "canyoN.cop"), CopBytes(1, {{300, CopKindTable[0]}}));
@@ -179,7 +194,7 @@ TEST_F(CopFile, AReplacedFileKeepsItsModeAndItsLink)
     auto loaded = ReadTrackFile(Canyon());
     ASSERT_TRUE(loaded);
     RemoveCop(loaded->state, 6);
-    ASSERT_FALSE(WriteTrackFile(loaded->state));
+    ASSERT_FALSE(SaveOver(loaded->state));
 
     EXPECT_TRUE(fs::is_symlink(CanyonFile()));
     EXPECT_EQ(ReadBytes(real), CopBytes(1, {{1200, CopKindTable[5]}}));
@@ -193,7 +208,8 @@ TEST_F(CopFile, AReplacedFileKeepsItsModeAndItsLink)
 
 TEST_F(CopFile, APathWithoutRoomForTheUsualTemporaryNameIsSavedThroughTheShortOne)
 {
-    // 4,089 characters: the file's path fits the system's limit, ".canyon.cop.NNNNNN.tmp" beside it not.
+    // 4,089 characters: the file's path fits the system's limit, ".canyon.cop.tesslar-NNNNNN.tmp"
+    // beside it not.
     const std::size_t length = 4089;
     fs::path folder = dir.path();
     while (folder.native().size() + 1 + std::string("canyon.cop").size() < length) {
@@ -203,26 +219,24 @@ TEST_F(CopFile, APathWithoutRoomForTheUsualTemporaryNameIsSavedThroughTheShortOn
     const fs::path file = folder / "canyon.cop";
     ASSERT_EQ(file.native().size(), length);
     WriteBytes(file, original);
-    WriteBytes(folder / ".123456", original);  // what a killed save of this kind left
+    WriteBytes(folder / ".tsl~123", original);  // what a killed save of this kind left
 
     TrackState state = Canyon();
     state.path = file.native();
     auto loaded = ReadTrackFile(state);
     ASSERT_TRUE(loaded);
     RemoveCop(loaded->state, 6);
-    EXPECT_FALSE(WriteTrackFile(loaded->state));
+    EXPECT_FALSE(SaveOver(loaded->state));
     EXPECT_EQ(ReadBytes(file), CopBytes(1, {{1200, CopKindTable[5]}}));
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"canyon.cop"});
 }
 
-TEST(CopFileRead, AReadThatFailsEndsTheFileAndIsNoMissingFile)
+TEST(CopFileRead, AReadThatFailsIsAFailureAndNoMissingFile)
 {
     // Reading this file fails at once, though it opens.
     TrackState state = EmptyTrack(17);
     state.path = "/proc/self/mem";
-    const auto loaded = ReadTrackFile(state);
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->report.records, 0);
+    EXPECT_EQ(ReadTrackFile(state).error(), std::errc::io_error);
 }
 
 #endif

@@ -21,7 +21,7 @@ TEST(NativeFile, ANewFileIsCreatedOnlyWhereNoneIsThere)
 {
     TempDir dir;
     // Opening with truncation first and checking after would already have lost these bytes.
-    const fs::path existing = dir.path() / ".canyon.cop.004217.tmp";
+    const fs::path existing = dir.path() / ".canyon.cop.tesslar-004217.tmp";
     WriteBytes(existing, {1, 2, 3});
     EXPECT_EQ(CreateNewFile(existing).error(), std::errc::file_exists);
     EXPECT_EQ(ReadBytes(existing), (std::vector<std::uint8_t>{1, 2, 3}));
@@ -33,7 +33,7 @@ TEST(NativeFile, ANewFileIsCreatedOnlyWhereNoneIsThere)
     EXPECT_FALSE(WriteAt(*file, 0, cop));
     EXPECT_FALSE(SyncFile(*file));
     EXPECT_EQ(ReadBytes(fresh), cop);
-    EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{".canyon.cop.004217.tmp", "Гонки.tmp"}));
+    EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{".canyon.cop.tesslar-004217.tmp", "Гонки.tmp"}));
 }
 
 TEST(NativeFile, AHeldFileOutlivesEveryCleanUpAndALeftoverDoesNot)
@@ -44,10 +44,19 @@ TEST(NativeFile, AHeldFileOutlivesEveryCleanUpAndALeftoverDoesNot)
     auto file = CreateNewFile(held);
     ASSERT_TRUE(file);
     WriteBytes(left, {1});
-    RemoveIfUnheld(held);
-    RemoveIfUnheld(left);
+    EXPECT_FALSE(HoldLeftover(held));
+    auto leftover = HoldLeftover(left);
+    ASSERT_TRUE(leftover);
+    // Held, it is no other clean-up's.
+    EXPECT_FALSE(HoldLeftover(left));
+    const auto bytes = ReadWhole(*leftover);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, std::vector<std::uint8_t>{1});
+    RemoveLeftover(std::move(leftover->handle), left);
     EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"held.tmp"});
     *file = FileHandle();
-    RemoveIfUnheld(held);
+    auto released = HoldLeftover(held);
+    ASSERT_TRUE(released);
+    RemoveLeftover(std::move(released->handle), held);
     EXPECT_TRUE(FolderNames(dir.path()).empty());
 }

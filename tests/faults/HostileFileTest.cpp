@@ -12,6 +12,7 @@
 #include "CopBytes.h"
 #include "CopFile.h"
 #include "SaveFixtures.h"
+#include "SaveOver.h"
 #include "SpecialFiles.h"
 #include "TempDir.h"
 
@@ -63,7 +64,7 @@ TEST_P(HostileFile, IsRefusedAtOnceWithItsReasonAndLeftAsItWas)
 
     TrackState state = AlpsAt(file);
     SetKind(state, 2, CopKind::Red);
-    EXPECT_EQ(WriteTrackFile(state), reason);
+    EXPECT_EQ(SaveOver(state), reason);
     EXPECT_EQ(Kind(file), before);
     EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"alps.cop"}) << "a temporary file was left";
 

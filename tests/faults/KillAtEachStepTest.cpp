@@ -10,7 +10,8 @@
 
 #include "CopFile.h"
 #include "SaveFixtures.h"
-#include "SaveSteps.h"
+#include "FileSteps.h"
+#include "SaveOver.h"
 #include "TempDir.h"
 
 namespace tesslar::test {
@@ -35,12 +36,12 @@ TEST_P(KillAtEachStep, LeavesTheOldCopsOrTheNewOnes)
         WriteBytes(file, old);
         const std::string report = RunInChild(limits, [&] {
             int passed = 0;
-            SetSaveStepHook([&](SaveStep) {
+            SetFileStepHook([&](FileStep) {
                 if (++passed == step)
                     std::raise(SIGKILL);
                 return std::error_code();
             });
-            const std::error_code error = WriteTrackFile(PlaceRecords(old, AlpsAt(file)).state);
+            const std::error_code error = SaveOver(PlaceRecords(old, AlpsAt(file)).state);
             return error ? "save failed: " + error.message() : std::string();
         });
         if (report.empty())
@@ -57,11 +58,14 @@ TEST_P(KillAtEachStep, LeavesTheOldCopsOrTheNewOnes)
     EXPECT_EQ(ReadBytes(file), fresh);
     EXPECT_EQ(FolderNames(file.parent_path()), std::vector<std::string>{"alps.cop"});
 
-    // Through a temporary file the old file stays until the replace; in place the one write
-    // puts the new cops over the old, and the file is cut to length after that.
+    // The first step is the caller's read. Through a temporary file the old file stays until the
+    // exchange, after which the old file set aside is read to compare (the leftover of the kill
+    // before adds a read of its own, by the clean-up); in place the old file is read under the
+    // lock, the one write puts the new cops over the old, and the file is cut to length after that.
     const std::vector<std::string> expected =
-        GetParam().inPlace ? std::vector<std::string>{"new cops in 1104 bytes", "new cops in 1104 bytes", "new", "new"}
-                           : std::vector<std::string>{"old", "old"};
+        GetParam().inPlace
+            ? std::vector<std::string>{"old", "old", "new cops in 1104 bytes", "new cops in 1104 bytes", "new", "new"}
+            : std::vector<std::string>{"old", "old", "old", "old", "old", "old", "new"};
     EXPECT_EQ(left, expected);
 }
 

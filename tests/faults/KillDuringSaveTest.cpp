@@ -3,6 +3,7 @@
 // cops or the new file's; through a temporary file the cop file is even byte for byte the old
 // one or the new one. A temporary file may be left by a kill; the cop file never suffers.
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -14,6 +15,7 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,9 +30,28 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int Kills = 200;
 
+// The tool where an unprivileged child can run it, whatever the mode of the folders it was built
+// in (a home folder of mode 700), with a data folder of its own for the versions it keeps.
+struct Tool {
+    fs::path program;
+    fs::path dataHome;
+};
+
+Tool ToolFor(const GameFolder& folder, bool unprivileged)
+{
+    Tool tool{folder.root / "bin" / "tesslar-cop", folder.root / "data"};
+    fs::create_directories(tool.program.parent_path());
+    fs::create_directories(tool.dataHome);
+    fs::copy_file(COP_TOOL, tool.program, fs::copy_options::overwrite_existing);
+    fs::permissions(tool.program, fs::perms(0755));
+    if (unprivileged)
+        HandToChild(tool.dataHome.string());
+    return tool;
+}
+
 // Runs the shell line over the file in a process group of its own, so that one kill reaches
 // whichever save is under way; as an unprivileged user when asked and started as root.
-pid_t StartTool(const char* line, const fs::path& file, bool unprivileged)
+pid_t StartTool(const char* line, const Tool& tool, const fs::path& file, bool unprivileged)
 {
     const pid_t pid = fork();
     if (pid == 0) {
@@ -38,18 +59,28 @@ pid_t StartTool(const char* line, const fs::path& file, bool unprivileged)
         if (unprivileged && geteuid() == 0 &&
             (setgroups(0, nullptr) != 0 || setgid(NobodyId) != 0 || setuid(NobodyId) != 0))
             _exit(126);
-        execl("/bin/sh", "sh", "-c", line, COP_TOOL, file.c_str(), static_cast<char*>(nullptr));
+        setenv("XDG_DATA_HOME", tool.dataHome.c_str(), 1);
+        execl("/bin/sh", "sh", "-c", line, tool.program.c_str(), file.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     setpgid(pid, pid);
     return pid;
 }
 
-std::chrono::microseconds OneResave(const fs::path& file, bool unprivileged)
+// Waits until every process of the group has ended, the tool that sh started included: a killed
+// save holds its temporary file until its process is gone, and a loaded machine takes its time.
+void ReapGroup(pid_t group)
+{
+    int status = 0;
+    while (waitpid(-group, &status, 0) > 0 || errno == EINTR) {
+    }
+}
+
+std::chrono::microseconds OneResave(const Tool& tool, const fs::path& file, bool unprivileged)
 {
     const auto start = Clock::now();
     int status = 0;
-    waitpid(StartTool("\"$0\" resave --force 0 \"$1\"", file, unprivileged), &status, 0);
+    waitpid(StartTool("\"$0\" resave --force 0 \"$1\"", tool, file, unprivileged), &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
 }
@@ -60,13 +91,17 @@ struct Tally {
 
 // Kills a loop of resaves of old, again and again, each after a random delay spread over the
 // first few saves of the loop (the first replaces the old file); sees what each kill left.
-Tally KillResaves(const fs::path& file, const std::vector<std::uint8_t>& old, bool unprivileged)
+Tally KillResaves(const GameFolder& folder, const fs::path& file, const std::vector<std::uint8_t>& old,
+                  bool unprivileged)
 {
+    // Orphans of the killed groups come to this process, which can then wait for them.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    const Tool tool = ToolFor(folder, unprivileged);
     const std::vector<std::uint8_t> fresh = Resaved(old);
     std::vector<std::chrono::microseconds> runs;
     for (int i = 0; i < 5; ++i) {
         WriteBytes(file, old);
-        runs.push_back(OneResave(file, unprivileged));
+        runs.push_back(OneResave(tool, file, unprivileged));
         EXPECT_EQ(ReadBytes(file), fresh) << "the tool does not save what the editor saves";
     }
     std::sort(runs.begin(), runs.end());
@@ -76,11 +111,10 @@ Tally KillResaves(const fs::path& file, const std::vector<std::uint8_t>& old, bo
     Tally tally;
     for (int kill = 0; kill < Kills; ++kill) {
         WriteBytes(file, old);
-        const pid_t pid = StartTool("while \"$0\" resave --force 0 \"$1\"; do :; done", file, unprivileged);
+        const pid_t pid = StartTool("while \"$0\" resave --force 0 \"$1\"; do :; done", tool, file, unprivileged);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(-pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
+        ReapGroup(pid);
 
         const std::vector<std::uint8_t> now = ReadBytes(file);
         if (now == old || now == fresh) {
@@ -107,19 +141,19 @@ TEST(KillDuringSave, FileIsAlwaysTheOldOrTheNewOneWhole)
         {{1200, CopKindTable[5], 7}, {300, CopKindTable[0], 0}, {800, CopKindTable[3], 2}, {1650, CopKindTable[1], 1}});
     ASSERT_NE(Resaved(old), old);
 
-    const Tally tally = KillResaves(file, old, false);
+    const Tally tally = KillResaves(folder, file, old, false);
     EXPECT_EQ(tally.between, 0);
     // Kills landed both before and after a save had put its file in place.
     EXPECT_GT(tally.old, 0);
     EXPECT_GT(tally.fresh, 0);
 
     // What the kills left beside the file goes with the next save that completes, and nothing else.
-    const int tempsLeft = static_cast<int>(FolderNames(folder.root).size()) - 1;
+    const int tempsLeft = static_cast<int>(FolderNames(folder.root).size()) - 3;
     const fs::path foreign = folder.root / ".alps.cop.notours.tmp";
     WriteBytes(foreign, old);
-    OneResave(file, false);
+    OneResave(ToolFor(folder, false), file, false);
     EXPECT_EQ(ReadBytes(file), Resaved(old));
-    EXPECT_EQ(FolderNames(folder.root), (std::vector<std::string>{".alps.cop.notours.tmp", "alps.cop"}));
+    EXPECT_EQ(FolderNames(folder.root), (std::vector<std::string>{".alps.cop.notours.tmp", "alps.cop", "bin", "data"}));
     RecordProperty("temporary_files_left", tempsLeft);
 }
 
@@ -131,7 +165,7 @@ TEST(KillDuringSave, InPlaceTheCopsAreAlwaysTheOldOrTheNewOnes)
     WriteBytes(file, old);
     MakeFolderRefuseNewFiles(file);
 
-    const Tally tally = KillResaves(file, old, true);
+    const Tally tally = KillResaves(folder, file, old, true);
     EXPECT_GT(tally.old, 0);
     EXPECT_GT(tally.fresh, 0);
     EXPECT_EQ(FolderNames(file.parent_path()), std::vector<std::string>{"alps.cop"});

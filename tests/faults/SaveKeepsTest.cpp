@@ -11,7 +11,8 @@
 
 #include "CopFile.h"
 #include "SaveFixtures.h"
-#include "SaveSteps.h"
+#include "FileSteps.h"
+#include "SaveOver.h"
 #include "TempDir.h"
 
 namespace tesslar::test {
@@ -35,11 +36,11 @@ TEST_P(FailedSync, FailsTheSaveAndLeavesTheOldFileExactly)
         ASSERT_LT(failing, 10) << "the save never ends";
         const std::string report = RunInChild(limits, [&] {
             int passed = 0;
-            SetSaveStepHook([&](SaveStep step) {
-                const bool fail = step == SaveStep::Sync && ++passed == failing;
+            SetFileStepHook([&](FileStep step) {
+                const bool fail = step == FileStep::Sync && ++passed == failing;
                 return fail ? std::make_error_code(std::errc::io_error) : std::error_code();
             });
-            const std::error_code error = WriteTrackFile(PlaceRecords(old, AlpsAt(file)).state);
+            const std::error_code error = SaveOver(PlaceRecords(old, AlpsAt(file)).state);
             return passed < failing ? std::string("saved") : "failed: " + error.message();
         });
         if (report == "saved")
@@ -67,7 +68,7 @@ TEST(ReplaceByRoot, KeepsTheOwnerGroupAndMode)
     ASSERT_EQ(chown(file.c_str(), NobodyId, NobodyId), 0);
     fs::permissions(file, fs::perms(0640));
 
-    ASSERT_FALSE(WriteTrackFile(PlaceRecords(old, AlpsAt(file)).state));
+    ASSERT_FALSE(SaveOver(PlaceRecords(old, AlpsAt(file)).state));
     struct stat info {};
     ASSERT_EQ(stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, NobodyId);

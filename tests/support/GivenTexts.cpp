@@ -127,4 +127,17 @@ std::string GivenTexts::LoadFromFileStep() const
     return "cops from another file";
 }
 
+std::string GivenTexts::ChangedJustBeforeSave(std::string_view fileName) const
+{
+    return "Another program changed " + std::string(fileName) +
+           " just before the save; its content is kept in File › Versions….";
+}
+
+std::string GivenTexts::ChangedJustBeforeSaveNotKept(std::string_view fileName, std::string_view reason,
+                                                     std::string_view path) const
+{
+    return "Another program changed " + std::string(fileName) + " just before the save; its content cannot be kept (" +
+           std::string(reason) + ") and is left in " + std::string(path) + ".";
+}
+
 }  // namespace tesslar::test

@@ -177,4 +177,22 @@ std::string TranslatedTexts::LoadFromFileStep() const
     return "cops from another file";
 }
 
+std::string TranslatedTexts::ChangedJustBeforeSave(std::string_view fileName) const
+{
+    return Translated(QT_TRANSLATE_NOOP("CommandTexts", "Another program changed %1 just before the save; its "
+                                                        "content is kept in File › Versions…."),
+                      fileName);
+}
+
+std::string TranslatedTexts::ChangedJustBeforeSaveNotKept(std::string_view fileName, std::string_view reason,
+                                                          std::string_view path) const
+{
+    // All three at once, so that no argument is taken for a marker of the next.
+    return QCoreApplication::translate("CommandTexts",
+                                       "Another program changed %1 just before the save; its content cannot be kept "
+                                       "(%2) and is left in %3.")
+        .arg(FromUtf8(fileName), FromUtf8(reason), FromUtf8(path))
+        .toStdString();
+}
+
 }  // namespace tesslar

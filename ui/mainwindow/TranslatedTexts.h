@@ -31,6 +31,9 @@ public:
     std::string ReloadStep() const override;
     std::string RestoreStep() const override;
     std::string LoadFromFileStep() const override;
+    std::string ChangedJustBeforeSave(std::string_view fileName) const override;
+    std::string ChangedJustBeforeSaveNotKept(std::string_view fileName, std::string_view reason,
+                                             std::string_view path) const override;
 };
 
 }  // namespace tesslar

@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -14,7 +13,6 @@
 #include "FileWatch.h"
 #include "InformationPanel.h"
 #include "KindCounts.h"
-#include "NativeFile.h"
 #include "Pictures.h"
 #include "ScreenFit.h"
 #include "SlotTree.h"
@@ -42,17 +40,6 @@ struct ButtonRow {
     QString tip;
     bool edits;  // changes the track: disabled while the read-only track is shown
 };
-
-}  // namespace
-
-namespace {
-
-// The copies of what saves replace, in the user's data folder (XDG_DATA_HOME on Linux).
-std::filesystem::path VersionsFolder()
-{
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return PathFromUtf8((data + QStringLiteral("/versions")).toStdString());
-}
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "SaveSteps.h"
+#include "FileSteps.h"
 
 #include <utility>
 
@@ -6,20 +6,20 @@ namespace tesslar {
 
 namespace {
 
-SaveStepHook& Hook()
+FileStepHook& Hook()
 {
-    static SaveStepHook hook;
+    static FileStepHook hook;
     return hook;
 }
 
 }  // namespace
 
-void SetSaveStepHook(SaveStepHook hook)
+void SetFileStepHook(FileStepHook hook)
 {
     Hook() = std::move(hook);
 }
 
-std::error_code PassSaveStep(SaveStep step)
+std::error_code PassFileStep(FileStep step)
 {
     return Hook() ? Hook()(step) : std::error_code();
 }
