@@ -205,7 +205,8 @@ ReplaceOutcome PutInPlace(TempFile& temp, const fs::path& target, bool exists, c
     for (int attempt = 0; attempt < 3; ++attempt, exists = !exists) {
         if (exists) {
             error = PassFileStep(FileStep::Exchange);
-            Expected<fs::path> aside = error ? Expected<fs::path>(error) : SwapIntoPlace(temp.handle, temp.path, target);
+            Expected<fs::path> aside =
+                error ? Expected<fs::path>(error) : SwapIntoPlace(temp.handle, temp.path, target);
             if (aside) {
                 temp.handle = FileHandle();
                 return TakeAside(*aside, asRead, keep);
@@ -214,7 +215,7 @@ ReplaceOutcome PutInPlace(TempFile& temp, const fs::path& target, bool exists, c
             if (error == std::errc::no_such_file_or_directory)
                 continue;
         } else {
-            error = PassFileStep(FileStep::Rename);
+            error = PassFileStep(FileStep::PutNew);
             if (!error)
                 error = PutIntoPlace(temp.handle, temp.path, target);
             // A file removed meanwhile held nothing that a save would take away.

@@ -106,7 +106,7 @@ void TrackCommands::TellChangedMeanwhile(const std::string& path, const ReplaceO
     const CommandTexts& texts = view_.Texts();
     const std::string fileName = FileNameOf(path);
     view_.ShowMessage(outcome.notKept ? texts.ChangedJustBeforeSaveNotKept(fileName, outcome.notKept.message(),
-                                                                            Utf8FromPath(outcome.leftAt))
+                                                                           Utf8FromPath(outcome.leftAt))
                                       : texts.ChangedJustBeforeSave(fileName),
                       texts.MessageCaption(), {});
 }

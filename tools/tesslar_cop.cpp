@@ -146,18 +146,19 @@ int Resave(LoadedTrack loaded, const std::string& file, bool force)
     FolderVersionStore store(VersionsFolder());
     const ReplaceOutcome outcome = SaveKeeping(loaded.state, loaded.bytes, store);
     if (outcome.error) {
-        Print(stderr, "tesslar-cop: cannot write " + file + ": " + outcome.error.message() +
-                          "; it was left as it was\n");
+        Print(stderr,
+              "tesslar-cop: cannot write " + file + ": " + outcome.error.message() + "; it was left as it was\n");
         return 1;
     }
     // The save stands: only the other program's bytes needed a word.
     if (outcome.changedMeanwhile && outcome.notKept)
-        Print(stderr, "tesslar-cop: another program changed " + file + " just before the save; its content cannot be "
-                          "kept (" + outcome.notKept.message() + ") and is left in " + Utf8FromPath(outcome.leftAt) +
-                          "\n");
+        Print(stderr, "tesslar-cop: another program changed " + file +
+                          " just before the save; its content cannot be "
+                          "kept (" +
+                          outcome.notKept.message() + ") and is left in " + Utf8FromPath(outcome.leftAt) + "\n");
     else if (outcome.changedMeanwhile)
-        Print(stderr, "tesslar-cop: another program changed " + file + " just before the save; its content is kept in " +
-                          store.FolderOf(loaded.state.path) + "\n");
+        Print(stderr, "tesslar-cop: another program changed " + file +
+                          " just before the save; its content is kept in " + store.FolderOf(loaded.state.path) + "\n");
     return 0;
 }
 

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "CopFile.h"
-#include "SaveFixtures.h"
 #include "FileSteps.h"
+#include "SaveFixtures.h"
 #include "SaveOver.h"
 #include "TempDir.h"
 

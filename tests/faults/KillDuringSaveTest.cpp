@@ -72,8 +72,7 @@ pid_t StartTool(const char* line, const Tool& tool, const fs::path& file, bool u
 void ReapGroup(pid_t group)
 {
     int status = 0;
-    while (waitpid(-group, &status, 0) > 0 || errno == EINTR) {
-    }
+    while (waitpid(-group, &status, 0) > 0 || errno == EINTR) {}
 }
 
 std::chrono::microseconds OneResave(const Tool& tool, const fs::path& file, bool unprivileged)

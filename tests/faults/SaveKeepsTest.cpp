@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "CopFile.h"
-#include "SaveFixtures.h"
 #include "FileSteps.h"
+#include "SaveFixtures.h"
 #include "SaveOver.h"
 #include "TempDir.h"
 

@@ -179,8 +179,9 @@ std::string TranslatedTexts::LoadFromFileStep() const
 
 std::string TranslatedTexts::ChangedJustBeforeSave(std::string_view fileName) const
 {
-    return Translated(QT_TRANSLATE_NOOP("CommandTexts", "Another program changed %1 just before the save; its "
-                                                        "content is kept in File › Versions…."),
+    return Translated(QT_TRANSLATE_NOOP("CommandTexts",
+                                        "Another program changed %1 just before the save; its "
+                                        "content is kept in File › Versions…."),
                       fileName);
 }
 

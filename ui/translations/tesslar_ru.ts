@@ -87,6 +87,14 @@ Create a new settings file for the track %2</source>
             <numerusform>%n байт, не составляющих целой записи.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Another program changed %1 just before the save; its content is kept in File › Versions….</source>
+        <translation>Другая программа изменила %1 перед самым сохранением; её содержимое сохранено в File › Versions….</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 just before the save; its content cannot be kept (%2) and is left in %3.</source>
+        <translation>Другая программа изменила %1 перед самым сохранением; её содержимое не удаётся сохранить (%2), оно оставлено в %3.</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
