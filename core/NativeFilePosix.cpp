@@ -226,7 +226,7 @@ std::error_code RenameIntoPlace(FileHandle&, const fs::path& from, const fs::pat
     return {};
 }
 
-Expected<OpenedFile> HoldLeftover(const fs::path& path)
+Expected<OpenedFile> HoldLeftover(const fs::path& path, bool wait)
 {
     errno = 0;
     FileHandle file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
@@ -236,7 +236,12 @@ Expected<OpenedFile> HoldLeftover(const fs::path& path)
         return LastFileError();
     if (!S_ISREG(opened.st_mode))
         return make_error_code(FileError::NotRegularFile);
-    if (flock(file.fd(), LOCK_EX | LOCK_NB) != 0)
+    int locked = -1;
+    do {
+        errno = 0;
+        locked = flock(file.fd(), wait ? LOCK_EX : LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0)
         return LastFileError();
     // The name must still be the file locked: a save may have made a new one under it meanwhile.
     if (lstat(path.c_str(), &named) != 0 || !SameFile(opened, named))

@@ -258,15 +258,21 @@ std::error_code RenameIntoPlace(FileHandle& temp, const fs::path& from, const fs
 }
 
 // Windows opens no file for sole use while another program holds it, and deletes none it holds.
-Expected<OpenedFile> HoldLeftover(const fs::path& path)
+Expected<OpenedFile> HoldLeftover(const fs::path& path, bool wait)
 {
     std::error_code ec;
     if (!fs::is_regular_file(fs::symlink_status(path, ec)))
         return make_error_code(FileError::NotRegularFile);
     int fd = -1;
-    errno = 0;
-    if (_wsopen_s(&fd, path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYRW, 0) != 0)
-        return LastFileError();
+    // Another save lets go of its file within moments; a wait has to ask again.
+    for (int attempt = 0;; ++attempt) {
+        errno = 0;
+        if (_wsopen_s(&fd, path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYRW, 0) == 0)
+            break;
+        if (!wait || errno != EACCES || attempt == 500)
+            return LastFileError();
+        Sleep(10);
+    }
     FileHandle file(fd);
     struct _stat64 info {};
     if (_fstat64(file.fd(), &info) != 0)

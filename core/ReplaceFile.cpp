@@ -52,7 +52,7 @@ void RemoveLeftovers(const fs::path& target, const KeepReplaced& keep)
     }
     std::optional<Expected<LastRead>> now;
     for (const fs::path& path : leftovers) {
-        auto held = HoldLeftover(path);
+        auto held = HoldLeftover(path, false);
         if (!held)
             continue;
         const auto bytes = ReadWhole(*held);
@@ -176,8 +176,9 @@ ReplaceOutcome CompareThenRename(TempFile& temp, const fs::path& target, const L
 ReplaceOutcome TakeAside(const fs::path& aside, const LastRead& asRead, const KeepReplaced& keep)
 {
     ReplaceOutcome outcome;
-    auto held = HoldLeftover(aside);
-    // Only a clean-up of another save can have taken it, which kept it if it was worth keeping.
+    // The file set aside may have been another save's new file, which that save may hold a moment
+    // longer. Only a clean-up of another save can have taken it, which kept it if it was worth keeping.
+    auto held = HoldLeftover(aside, true);
     if (!held)
         return outcome;
     const auto replaced = ReadWhole(*held);

@@ -44,18 +44,18 @@ TEST(NativeFile, AHeldFileOutlivesEveryCleanUpAndALeftoverDoesNot)
     auto file = CreateNewFile(held);
     ASSERT_TRUE(file);
     WriteBytes(left, {1});
-    EXPECT_FALSE(HoldLeftover(held));
-    auto leftover = HoldLeftover(left);
+    EXPECT_FALSE(HoldLeftover(held, false));
+    auto leftover = HoldLeftover(left, false);
     ASSERT_TRUE(leftover);
     // Held, it is no other clean-up's.
-    EXPECT_FALSE(HoldLeftover(left));
+    EXPECT_FALSE(HoldLeftover(left, false));
     const auto bytes = ReadWhole(*leftover);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(*bytes, std::vector<std::uint8_t>{1});
     RemoveLeftover(std::move(leftover->handle), left);
     EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"held.tmp"});
     *file = FileHandle();
-    auto released = HoldLeftover(held);
+    auto released = HoldLeftover(held, false);
     ASSERT_TRUE(released);
     RemoveLeftover(std::move(released->handle), held);
     EXPECT_TRUE(FolderNames(dir.path()).empty());

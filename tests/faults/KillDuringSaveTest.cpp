@@ -30,28 +30,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int Kills = 200;
 
-// The tool where an unprivileged child can run it, whatever the mode of the folders it was built
-// in (a home folder of mode 700), with a data folder of its own for the versions it keeps.
-struct Tool {
-    fs::path program;
-    fs::path dataHome;
-};
-
-Tool ToolFor(const GameFolder& folder, bool unprivileged)
-{
-    Tool tool{folder.root / "bin" / "tesslar-cop", folder.root / "data"};
-    fs::create_directories(tool.program.parent_path());
-    fs::create_directories(tool.dataHome);
-    fs::copy_file(COP_TOOL, tool.program, fs::copy_options::overwrite_existing);
-    fs::permissions(tool.program, fs::perms(0755));
-    if (unprivileged)
-        HandToChild(tool.dataHome.string());
-    return tool;
-}
-
 // Runs the shell line over the file in a process group of its own, so that one kill reaches
 // whichever save is under way; as an unprivileged user when asked and started as root.
-pid_t StartTool(const char* line, const Tool& tool, const fs::path& file, bool unprivileged)
+pid_t StartTool(const char* line, const ToolCopy& tool, const fs::path& file, bool unprivileged)
 {
     const pid_t pid = fork();
     if (pid == 0) {
@@ -75,7 +56,7 @@ void ReapGroup(pid_t group)
     while (waitpid(-group, &status, 0) > 0 || errno == EINTR) {}
 }
 
-std::chrono::microseconds OneResave(const Tool& tool, const fs::path& file, bool unprivileged)
+std::chrono::microseconds OneResave(const ToolCopy& tool, const fs::path& file, bool unprivileged)
 {
     const auto start = Clock::now();
     int status = 0;
@@ -95,7 +76,7 @@ Tally KillResaves(const GameFolder& folder, const fs::path& file, const std::vec
 {
     // Orphans of the killed groups come to this process, which can then wait for them.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
-    const Tool tool = ToolFor(folder, unprivileged);
+    const ToolCopy tool = CopyToolInto(folder.root, unprivileged);
     const std::vector<std::uint8_t> fresh = Resaved(old);
     std::vector<std::chrono::microseconds> runs;
     for (int i = 0; i < 5; ++i) {
@@ -150,7 +131,7 @@ TEST(KillDuringSave, FileIsAlwaysTheOldOrTheNewOneWhole)
     const int tempsLeft = static_cast<int>(FolderNames(folder.root).size()) - 3;
     const fs::path foreign = folder.root / ".alps.cop.notours.tmp";
     WriteBytes(foreign, old);
-    OneResave(ToolFor(folder, false), file, false);
+    OneResave(CopyToolInto(folder.root, false), file, false);
     EXPECT_EQ(ReadBytes(file), Resaved(old));
     EXPECT_EQ(FolderNames(folder.root), (std::vector<std::string>{".alps.cop.notours.tmp", "alps.cop", "bin", "data"}));
     RecordProperty("temporary_files_left", tempsLeft);

@@ -77,4 +77,24 @@ inline ChildLimits MakeFolderRefuseNewFiles(const std::filesystem::path& file)
     return {true, std::nullopt};
 }
 
+// tesslar-cop where an unprivileged child can run it, whatever the mode of the folders it was
+// built in (a home folder of mode 700), with a data folder of its own for the versions it keeps.
+struct ToolCopy {
+    std::filesystem::path program;
+    std::filesystem::path dataHome;
+};
+
+inline ToolCopy CopyToolInto(const std::filesystem::path& folder, bool unprivileged)
+{
+    namespace fs = std::filesystem;
+    ToolCopy tool{folder / "bin" / "tesslar-cop", folder / "data"};
+    fs::create_directories(tool.program.parent_path());
+    fs::create_directories(tool.dataHome);
+    fs::copy_file(COP_TOOL, tool.program, fs::copy_options::overwrite_existing);
+    fs::permissions(tool.program, fs::perms(0755));
+    if (unprivileged)
+        HandToChild(tool.dataHome.string());
+    return tool;
+}
+
 }  // namespace tesslar::test
