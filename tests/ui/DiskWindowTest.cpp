@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -40,7 +41,11 @@ private:
                 auto* dialog = qobject_cast<QFileDialog*>(modal);
                 if (!dialog)
                     return false;
-                dialog->selectFile(path);
+                // Typed, as a user would: selectFile leaves the name field alone while it has the
+                // focus, which it gains at a moment of its own.
+                const QFileInfo file(path);
+                dialog->setDirectory(file.path());
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file.fileName());
                 static_cast<QDialog*>(dialog)->accept();
                 return true;
             },
