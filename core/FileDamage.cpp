@@ -16,11 +16,6 @@ FileDamage InspectFile(std::span<const std::uint8_t> file, const LoadedTrack& lo
         if (header != loaded.report.records)
             damage.headerCount = header;
     }
-    const TrackState& state = loaded.state;
-    for (std::size_t i = 0; i < SlotsInUse(state); ++i) {
-        if (KindOfSlot(state, i).IsUnknown())
-            ++damage.unknownKinds;
-    }
     return damage;
 }
 

@@ -15,8 +15,8 @@ struct FileDamage {
     std::int64_t strayBytes = 0;  // bytes after the last whole record, or too few for a header
     std::optional<std::int32_t> headerCount;  // what the header says, where it differs from the records
     std::int32_t records = 0;                 // whole records in the file
-    std::int32_t unknownKinds = 0;            // records placed with a code of none of the six kinds
-    bool Any() const { return dropped > 0 || strayBytes > 0 || headerCount || unknownKinds > 0; }
+    // Something a save would lose.
+    bool Any() const { return dropped > 0 || strayBytes > 0 || headerCount; }
     friend bool operator==(const FileDamage&, const FileDamage&) = default;
 };
 

@@ -24,7 +24,6 @@ public:
     virtual std::string RecordsDropped(std::int32_t records) const = 0;
     virtual std::string StrayBytes(std::int64_t bytes) const = 0;
     virtual std::string HeaderDiffers(std::int32_t header, std::int32_t records) const = 0;
-    virtual std::string UnknownKinds(std::int32_t records) const = 0;
     virtual std::string DamageOutro() const = 0;
 
     // Another program changed the file after it was read.
@@ -40,7 +39,8 @@ public:
     virtual std::string CycleStep(std::string_view position) const = 0;
     virtual std::string NudgeStep(std::string_view position) const = 0;
     virtual std::string ResetStep() const = 0;
-    virtual std::string ReloadStep() const = 0;
+    // fileName: the file read again after another program changed it.
+    virtual std::string ReloadStep(std::string_view fileName) const = 0;
     virtual std::string RestoreStep() const = 0;
     virtual std::string LoadFromFileStep() const = 0;
 
@@ -49,6 +49,9 @@ public:
     virtual std::string ChangedJustBeforeSave(std::string_view fileName) const = 0;
     virtual std::string ChangedJustBeforeSaveNotKept(std::string_view fileName, std::string_view reason,
                                                      std::string_view path) const = 0;
+
+    // The damage report's closing line when the shown track's file cannot be written.
+    virtual std::string DamageOutroWriteProtected() const = 0;
 };
 
 }  // namespace tesslar

@@ -1,7 +1,9 @@
 #include "TrackCommands.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "CopFile.h"
 #include "Messages.h"
@@ -11,7 +13,8 @@ namespace tesslar {
 
 namespace {
 
-std::string DamageReport(const CommandTexts& texts, std::string_view fileName, const FileDamage& damage)
+std::string DamageReport(const CommandTexts& texts, std::string_view fileName, const FileDamage& damage,
+                         bool writeProtected)
 {
     std::string text = texts.DamageIntro(fileName);
     const auto point = [&text](const std::string& line) { text += "\n\u2022 " + line; };
@@ -21,9 +24,7 @@ std::string DamageReport(const CommandTexts& texts, std::string_view fileName, c
         point(texts.StrayBytes(damage.strayBytes));
     if (damage.headerCount)
         point(texts.HeaderDiffers(*damage.headerCount, damage.records));
-    if (damage.unknownKinds > 0)
-        point(texts.UnknownKinds(damage.unknownKinds));
-    return text + "\n\n" + texts.DamageOutro();
+    return text + "\n\n" + (writeProtected ? texts.DamageOutroWriteProtected() : texts.DamageOutro());
 }
 
 }  // namespace
@@ -83,15 +84,16 @@ bool TrackCommands::LoadTrack(std::optional<int> index, LoadKind kind)
     if (kind == LoadKind::Choice || !document_.IsLoaded()) {
         document_.Open(entry ? index : document_.TrackIndex(), std::move(read->loaded), read->fileExists);
     } else {
-        const std::optional<std::string> step = kind == LoadKind::Reset    ? std::optional(texts.ResetStep())
-                                                : kind == LoadKind::Reload ? std::optional(texts.ReloadStep())
-                                                                           : std::nullopt;
+        const std::optional<std::string> step = kind == LoadKind::Reset ? std::optional(texts.ResetStep())
+                                                : kind == LoadKind::Reload
+                                                    ? std::optional(texts.ReloadStep(FileNameOf(track.path)))
+                                                    : std::nullopt;
         document_.Reload(std::move(read->loaded), step, read->fileExists);
     }
+    document_.MarkWriteProtected(static_cast<bool>(SaveRefusal(document_.Track())));
     // What is left after a save is what a save writes: nothing new to tell.
     if (kind != LoadKind::AfterSave)
         TellDamage(damage, kind == LoadKind::Choice && entry);
-    document_.MarkWriteProtected(static_cast<bool>(SaveRefusal(document_.Track())));
     return true;
 }
 
@@ -112,15 +114,21 @@ std::optional<TrackCommands::Read> TrackCommands::ReadOrAsk(const TrackState& tr
 
 void TrackCommands::TellDamage(const FileDamage& damage, bool chosen)
 {
-    // The read-only track is never saved, so a save changes nothing of it. A reload of the same
-    // file tells it only when something in it has changed.
-    const TrackState& track = document_.Track();
-    auto told = std::make_pair(track.path, damage);
-    if (damage.Any() && !document_.IsReadOnly() && (chosen || toldDamage_ != told)) {
-        const CommandTexts& texts = view_.Texts();
-        view_.ShowMessage(DamageReport(texts, FileNameOf(track.path), damage), texts.MessageCaption(), {});
-    }
+    // The read-only track is never saved, so a save changes nothing of it. Told once per file
+    // content: a Reset or the read-back after a save of the same bytes tells nothing new.
+    auto told = std::make_pair(document_.Track().path, document_.FileBytes().value_or(std::vector<std::uint8_t>()));
+    if (!document_.IsReadOnly() && (chosen || toldDamage_ != told))
+        ShowDamage(damage, FileNameOf(told.first));
     toldDamage_ = std::move(told);
+}
+
+void TrackCommands::ShowDamage(const FileDamage& damage, std::string_view fileName)
+{
+    if (!damage.Any())
+        return;
+    const CommandTexts& texts = view_.Texts();
+    view_.ShowMessage(DamageReport(texts, fileName, damage, document_.Edit().writeProtected), texts.MessageCaption(),
+                      {});
 }
 
 void TrackCommands::ApplyKind(std::optional<std::size_t> slot, std::optional<CopKind> kind)

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "CommandView.h"
 #include "CopRecords.h"
@@ -65,8 +67,10 @@ private:
     };
     // The file read, or after the missing-file question an empty track; nullopt after No.
     std::optional<Read> ReadOrAsk(const TrackState& track);
-    // Tells once per chosen track what a save would not write back.
+    // Tells once per content of the shown track's file what a save would not write back.
     void TellDamage(const FileDamage& damage, bool chosen);
+    // Tells what a save would not write back of the file read.
+    void ShowDamage(const FileDamage& damage, std::string_view fileName);
     // False when the file was not written: a failure, or the user's answer; the read-only track
     // counts as saved.
     bool SaveTrack();
@@ -88,8 +92,8 @@ private:
     GameDirectory& gameDir_;
     CommandView& view_;
     VersionStore& versions_;
-    // The last damage told, so a reload of the same file does not tell it again.
-    std::optional<std::pair<std::string, FileDamage>> toldDamage_;
+    // The file last inspected, path and bytes, so a reload of the same content does not tell it again.
+    std::optional<std::pair<std::string, std::vector<std::uint8_t>>> toldDamage_;
 };
 
 }  // namespace tesslar

@@ -115,10 +115,17 @@ void TrackCommands::CheckFileOnDisk()
 {
     if (!document_.IsLoaded())
         return;
+    // The watch fires on a change of permissions too.
+    document_.MarkWriteProtected(static_cast<bool>(SaveRefusal(document_.Track())));
     Expected<OnDisk> onDisk = ReadOnDisk(document_.Track());
-    // Unreadable for a moment (a save in progress elsewhere), or as it was read: nothing to do.
-    if (!onDisk || BytesOf(*onDisk) == document_.FileBytes())
+    // Unreadable for a moment (a save in progress elsewhere): nothing to do yet.
+    if (!onDisk)
         return;
+    // As it was read, perhaps put back after a change.
+    if (BytesOf(*onDisk) == document_.FileBytes()) {
+        document_.MarkDisk(DiskState::AsRead);
+        return;
+    }
     if (!*onDisk) {
         document_.MarkDisk(DiskState::Removed);
         return;
@@ -127,13 +134,13 @@ void TrackCommands::CheckFileOnDisk()
         document_.MarkDisk(DiskState::Changed);
         return;
     }
-    // Read again as it is, without a step: there was nothing of the user's to bring back.
+    // A step of its own, so that Undo takes back the other program's change and no more.
     LoadedTrack& loaded = **onDisk;
     const FileDamage damage = InspectFile(loaded.bytes, loaded);
-    document_.Reload(std::move(loaded), std::nullopt);
+    const std::string fileName = FileNameOf(document_.Track().path);
+    document_.Reload(std::move(loaded), view_.Texts().ReloadStep(fileName));
     TellDamage(damage, false);
-    document_.MarkWriteProtected(static_cast<bool>(SaveRefusal(document_.Track())));
-    view_.ShowPassingMessage(view_.Texts().ReadAgain(FileNameOf(document_.Track().path)));
+    view_.ShowPassingMessage(view_.Texts().ReadAgain(fileName));
 }
 
 void TrackCommands::RestoreVersion(const std::string& path)
@@ -159,6 +166,8 @@ void TrackCommands::PutCops(const std::string& path, std::string what)
         return;
     }
     document_.ChangeCops(loaded->state, std::move(what));
+    // Read as the shown track's file: what its slots cannot take is lost by a save.
+    ShowDamage(InspectFile(loaded->bytes, *loaded), FileNameOf(path));
 }
 
 void TrackCommands::SaveCopyAs(const std::string& path)

@@ -103,8 +103,6 @@ std::string DamageLines(const FileDamage& damage)
         out << "bytes after the last whole record: " << damage.strayBytes << '\n';
     if (damage.headerCount)
         out << "header count: " << *damage.headerCount << ", records in the file: " << damage.records << '\n';
-    if (damage.unknownKinds > 0)
-        out << "records of no known kind: " << damage.unknownKinds << '\n';
     return out.str();
 }
 

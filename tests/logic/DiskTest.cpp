@@ -44,8 +44,107 @@ TEST_F(DiskTest, AChangeOnDiskIsReadAgainWhenNothingIsUnsaved)
 
     EXPECT_EQ(shown.ChildKind(6), 1);
     EXPECT_EQ(shown.selection, 2u) << "the selected slot is kept";
-    EXPECT_EQ(shown.edit.undo, std::nullopt) << "an automatic reload is no step";
+    EXPECT_EQ(shown.edit.undo, "reload of canyon.cop");
+    EXPECT_FALSE(shown.edit.modified);
     EXPECT_EQ(view.passing, std::vector<std::string>{"canyon.cop was changed on disk and read again."});
+}
+
+// Each step takes back what it names and no more: the other program's cops go with the reload,
+// the user's own cop with its step after that.
+TEST_F(DiskTest, UndoTakesBackAReloadBeforeTheStepsThatCameBeforeIt)
+{
+    commands.ApplyKind(0, CopKind::BlackAndWhite);
+    commands.Save();
+    WriteFromOutside({{100, 0}, {300, 1}, {1500, 2}});
+    commands.CheckFileOnDisk();
+    const std::vector<std::uint8_t> theirs = ReadBytes(CopPath("canyon.cop"));
+    ASSERT_EQ(shown.ChildKind(14), 2);
+
+    commands.Undo();
+    EXPECT_EQ(shown.ChildKind(14), NoCop);
+    EXPECT_EQ(shown.ChildKind(2), 0);
+    EXPECT_EQ(shown.ChildKind(0), 0);
+    EXPECT_TRUE(shown.edit.modified) << "the file holds the reloaded cops";
+    EXPECT_EQ(shown.edit.undo, "cop at 100");
+    EXPECT_EQ(shown.edit.redo, "reload of canyon.cop");
+
+    commands.Undo();
+    EXPECT_EQ(shown.ChildKind(0), NoCop);
+    EXPECT_EQ(shown.ChildKind(2), 0);
+
+    commands.Redo();
+    commands.Redo();
+    EXPECT_FALSE(shown.edit.modified);
+    commands.Save();
+    EXPECT_EQ(ReadBytes(CopPath("canyon.cop")), theirs);
+}
+
+TEST_F(DiskTest, AFilePutBackAsItWasReadIsNoLongerMarked)
+{
+    Edit();
+    WriteFromOutside({{300, 0}, {900, 1}});
+    commands.CheckFileOnDisk();
+    ASSERT_EQ(shown.edit.disk, DiskState::Changed);
+    WriteBytes(CopPath("canyon.cop"), original);
+    commands.CheckFileOnDisk();
+    EXPECT_EQ(shown.edit.disk, DiskState::AsRead);
+
+    fs::remove(CopPath("canyon.cop"));
+    commands.CheckFileOnDisk();
+    ASSERT_EQ(shown.edit.disk, DiskState::Removed);
+    WriteBytes(CopPath("canyon.cop"), original);
+    commands.CheckFileOnDisk();
+    EXPECT_EQ(shown.edit.disk, DiskState::AsRead);
+    EXPECT_TRUE(shown.edit.modified) << "the user's work stays";
+}
+
+TEST_F(DiskTest, WriteProtectionIsLookedAtOnEveryCheck)
+{
+    fs::permissions(CopPath("canyon.cop"), fs::perms(0444));
+    commands.CheckFileOnDisk();
+    EXPECT_TRUE(shown.edit.writeProtected);
+    fs::permissions(CopPath("canyon.cop"), fs::perms(0644));
+    commands.CheckFileOnDisk();
+    EXPECT_FALSE(shown.edit.writeProtected);
+}
+
+// Keyed by the file's bytes: the same figures in another file are told, the same bytes are not.
+TEST_F(DiskTest, DamageIsToldOncePerFileContent)
+{
+    WriteFromOutside({{300, 0}, {320, 1}});
+    commands.CheckFileOnDisk();
+    commands.Reset();
+    EXPECT_EQ(view.messages, std::vector<std::string>{DamageMessage("canyon.cop", {DroppedPoint(1)})});
+
+    WriteFromOutside({{300, 0}, {330, 2}});
+    commands.CheckFileOnDisk();
+    EXPECT_EQ(view.messages.size(), 2u) << "another file with the same figures";
+
+    commands.Save();
+    commands.Reset();
+    EXPECT_EQ(view.messages.size(), 2u) << "the saved file holds nothing to tell";
+}
+
+TEST_F(DiskTest, OnAWriteProtectedFileTheDamageReportOffersSaveCopyAs)
+{
+    WriteFromOutside({{300, 0}, {320, 1}});
+    fs::permissions(CopPath("canyon.cop"), fs::perms(0444));
+    commands.Reset();
+    EXPECT_EQ(view.messages, std::vector<std::string>{DamageMessage("canyon.cop", {DroppedPoint(1)}, true)});
+}
+
+TEST_F(DiskTest, CopsOfNoKnownKindAreNoDamageAndSaveBackByteForByte)
+{
+    WriteFromOutside({{300, 0}, {700, UnknownKind}});
+    const std::vector<std::uint8_t> theirs = ReadBytes(CopPath("canyon.cop"));
+    Choose(Canyon);
+    EXPECT_EQ(shown.ChildKind(6), UnknownCop);
+    commands.ApplyKind(9, CopKind::Red);
+    commands.ApplyKind(9, std::nullopt);
+    commands.Save();
+    commands.Reset();
+    EXPECT_EQ(ReadBytes(CopPath("canyon.cop")), theirs);
+    EXPECT_TRUE(view.messages.empty()) << view.messages.front();
 }
 
 TEST_F(DiskTest, AChangeOnDiskIsOnlyMarkedWhileSomethingIsUnsaved)
@@ -111,7 +210,7 @@ TEST_P(SaveAfterAnotherProgram, AsksFirst)
     EXPECT_EQ(shown.ChildKind(8), c.shownInSlot8);
     if (c.answer == OverwriteAnswer::Reload) {
         // One step, which brings the user's work back.
-        EXPECT_EQ(shown.edit.undo, "reload of the changed file");
+        EXPECT_EQ(shown.edit.undo, "reload of canyon.cop");
         commands.Undo();
         EXPECT_EQ(shown.ChildKind(6), 2);
         EXPECT_TRUE(shown.edit.modified);
@@ -189,6 +288,46 @@ TEST_F(DiskTest, RestoringAKeptVersionOrAnotherFilesCopsIsOneStep)
     EXPECT_EQ(shown.edit.undo, "cops from another file");
     commands.Save();
     EXPECT_EQ(ReadBytes(CopPath("canyon.cop")), ReadBytes(elsewhere));
+}
+
+struct PutCopsCase {
+    const char* name;
+    void (TrackCommands::*command)(const std::string&);
+};
+
+class PutCopsFromAFile : public DiskTest, public ::testing::WithParamInterface<PutCopsCase> {};
+
+// Records at 100, 200, … 6800: Canyon's 24 slots take the first 24.
+TEST_P(PutCopsFromAFile, TellsWhatTheTrackCannotTake)
+{
+    std::vector<Cop> cops;
+    for (std::int32_t n = 1; n <= 68; ++n)
+        cops.push_back({n * 100, static_cast<std::size_t>(n) % KindCount});
+    folder.WriteCops(game, "many.cop", cops);
+
+    (commands.*GetParam().command)(Utf8FromPath(CopPath("many.cop")));
+
+    EXPECT_EQ(view.messages, std::vector<std::string>{DamageMessage("many.cop", {DroppedPoint(44)})});
+    EXPECT_EQ(shown.info[2], "Count cops: 68") << "the records read";
+    EXPECT_EQ(shown.ChildKind(23), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PutCopsFromAFile,
+                         ::testing::Values(PutCopsCase{"Restore", &TrackCommands::RestoreVersion},
+                                           PutCopsCase{"LoadFromFile", &TrackCommands::LoadFromFile}),
+                         CaseName{});
+
+TEST_F(DiskTest, AnotherTracksFileLoadedTellsTheCopsBeyondTheShownTracksSlots)
+{
+    // 1300 long: 13 slots, the last showing 1300.
+    constexpr int Foothills = 7;
+    folder.WriteCops(game, "foothills.cop", {});
+    WriteFromOutside({{300, 0}, {700, 1}, {1300, 2}, {1400, 3}, {1700, 4}, {2000, 5}});
+    const std::string canyon = Utf8FromPath(CopPath("canyon.cop"));
+    Choose(Foothills);
+    ASSERT_EQ(shown.root.text, "Foothills (Pyrenees)");
+    commands.LoadFromFile(canyon);
+    EXPECT_EQ(view.messages, std::vector<std::string>{DamageMessage("canyon.cop", {DroppedPoint(3)})});
 }
 
 TEST_F(DiskTest, SaveCopyAsWritesElsewhereAndLeavesTheWorkUnsaved)

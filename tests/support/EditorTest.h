@@ -46,13 +46,20 @@ void PrintTo(const Case& c, std::ostream* os)
 }  // namespace
 
 // The message that tells what a chosen file holds that a save would not write back.
-inline std::string DamageMessage(const std::string& fileName, const std::vector<std::string>& points)
+inline std::string DamageMessage(const std::string& fileName, const std::vector<std::string>& points,
+                                 bool writeProtected = false)
 {
     const GivenTexts texts;
     std::string text = "Message|" + texts.DamageIntro(fileName);
     for (const std::string& point : points)
         text += "\n\u2022 " + point;
-    return text + "\n\n" + texts.DamageOutro();
+    return text + "\n\n" + (writeProtected ? texts.DamageOutroWriteProtected() : texts.DamageOutro());
+}
+
+// The damage report's line for records a save drops.
+inline std::string DroppedPoint(int records)
+{
+    return std::to_string(records) + " cop record(s) in this file cannot be shown and will be dropped by Save.";
 }
 
 // Names table cases after their name field.

@@ -57,11 +57,6 @@ std::string GivenTexts::HeaderDiffers(std::int32_t header, std::int32_t records)
     return "Its header counts " + std::to_string(header) + " record(s); it holds " + std::to_string(records) + ".";
 }
 
-std::string GivenTexts::UnknownKinds(std::int32_t records) const
-{
-    return std::to_string(records) + " cop(s) with a kind code of none of the six kinds.";
-}
-
 std::string GivenTexts::DamageOutro() const
 {
     return "Save will rewrite the file; the bytes it replaces are kept as a version (File › Versions…).";
@@ -112,9 +107,9 @@ std::string GivenTexts::ResetStep() const
     return "Reset";
 }
 
-std::string GivenTexts::ReloadStep() const
+std::string GivenTexts::ReloadStep(std::string_view fileName) const
 {
-    return "reload of the changed file";
+    return "reload of " + std::string(fileName);
 }
 
 std::string GivenTexts::RestoreStep() const
@@ -138,6 +133,11 @@ std::string GivenTexts::ChangedJustBeforeSaveNotKept(std::string_view fileName, 
 {
     return "Another program changed " + std::string(fileName) + " just before the save; its content cannot be kept (" +
            std::string(reason) + ") and is left in " + std::string(path) + ".";
+}
+
+std::string GivenTexts::DamageOutroWriteProtected() const
+{
+    return "Save cannot write the file: it is write-protected. File › Save Copy As… writes the track where you choose.";
 }
 
 }  // namespace tesslar::test

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CopBytes.h"
+#include "KeptVersions.h"
 #include "NativeFile.h"
 #include "TempDir.h"
 #include "ToolRun.h"
@@ -58,9 +59,10 @@ TEST(CopTool, ShowTellsTheDamageOnStandardError)
     const Case cases[] = {
         {"sound", sound, ""},
         {"stray bytes", strayBytes, "bytes after the last whole record: 7\n"},
-        {"unknown kind", CopBytes(1, {{215, foreign}}), "records of no known kind: 1\n"},
+        // A save writes an unknown kind back as it is: nothing to tell.
+        {"unknown kind", CopBytes(1, {{215, foreign}}), ""},
         {"all at once", CopBytes(5, {{130, foreign}, {420, tesslar::CopKindTable[0]}}),
-         "records a save drops: 1\nheader count: 5, records in the file: 2\nrecords of no known kind: 1\n"},
+         "records a save drops: 1\nheader count: 5, records in the file: 2\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,6 +91,32 @@ TEST(CopTool, ResaveWritesWhatSaveWrites)
     EXPECT_EQ(Tool(dir, {"resave", "0", path}).status, 1);
     EXPECT_EQ(Err(dir), "tesslar-cop: cannot write " + path + ": Permission denied; it was left as it was\n");
     EXPECT_EQ(ReadBytes(file), before);
+}
+
+// What resave replaces goes where the editor keeps what its saves replace, under the file's whole
+// path; a file of an unknown kind is no reason to refuse, and a file a save leaves as it is stays so.
+TEST(CopTool, ResaveKeepsWhatItReplacesAmongTheEditorsVersions)
+{
+    TempDir dir;
+    const auto file = dir.path() / "alps.cop";
+    tesslar::KindCode foreign{};
+    foreign.fill(0x5A);
+    const auto before = CopBytes(2, {{720, tesslar::CopKindTable[4], 0}, {130, foreign}});
+    WriteBytes(file, before);
+    EXPECT_EQ(Tool(dir, {"resave", "0", Utf8FromPath(file)}).status, 0);
+    EXPECT_EQ(Err(dir), "");
+    const auto after = CopBytes(2, {{130, foreign}, {720, tesslar::CopKindTable[4]}});
+    EXPECT_EQ(ReadBytes(file), after);
+
+    tesslar::FolderVersionStore store(tesslar::VersionsFolder());
+    const auto kept = store.List(Utf8FromPath(file));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept[0].original);
+    EXPECT_EQ(ReadBytes(PathFromUtf8(kept[0].path)), before);
+
+    EXPECT_EQ(Tool(dir, {"resave", "0", Utf8FromPath(file)}).status, 0);
+    EXPECT_EQ(ReadBytes(file), after);
+    EXPECT_EQ(store.List(Utf8FromPath(file)).size(), 2u);
 }
 
 // Given the wrong track, a save would drop most of a file: resave leaves it whole unless forced.

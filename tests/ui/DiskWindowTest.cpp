@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -31,6 +32,11 @@ class DiskWindowTest : public WindowTest {
 
 private:
     QString copPath(int index) const { return QString::fromStdString(game_->trackPath(index)); }
+    static QByteArray readAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     // Picks a file in whichever file dialog opens while body runs.
     void inFileDialog(const QString& path, const std::function<void()>& body)
@@ -40,7 +46,11 @@ private:
                 auto* dialog = qobject_cast<QFileDialog*>(modal);
                 if (!dialog)
                     return false;
-                dialog->selectFile(path);
+                // Typed, as a user would: selectFile leaves the name field alone while it has the
+                // focus, which it gains at a moment of its own.
+                const QFileInfo file(path);
+                dialog->setDirectory(file.path());
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file.fileName());
                 static_cast<QDialog*>(dialog)->accept();
                 return true;
             },
@@ -112,6 +122,91 @@ private Q_SLOTS:
         editor_->find<QAction>("Undo1")->trigger();
         QCOMPARE(editor_->slotPicture(2), 2);
         QCOMPARE(editor_->caption(), QStringLiteral("Tesslar*"));
+    }
+
+    // The scenario of another program's change read in between the user's own steps.
+    void undoTakesBackAReloadBeforeTheStepsBeforeIt()
+    {
+        editor_->selectSlot(0);
+        editor_->click("SpeedButton1");
+        editor_->click("BitBtnSave");
+        game_->writeTrack(Canyon, {{0, 0}, {2, 1}, {14, 2}});
+        QTRY_COMPARE_WITH_TIMEOUT(editor_->slotPicture(14), 2, 5000);
+        auto* undo = editor_->find<QAction>("Undo1");
+        QCOMPARE(undo->text(), QStringLiteral(" &Undo reload of canyon.cop"));
+        QCOMPARE(editor_->caption(), QStringLiteral("Tesslar"));
+
+        undo->trigger();
+        QCOMPARE(editor_->slotPicture(14), tesslar::NoCopImage);
+        QCOMPARE(editor_->slotPicture(2), tesslar::NoCopImage);
+        QCOMPARE(editor_->slotPicture(0), 0);
+        QCOMPARE(editor_->caption(), QStringLiteral("Tesslar*"));
+        QCOMPARE(undo->text(), QStringLiteral(" &Undo cop at 100"));
+        undo->trigger();
+        QCOMPARE(editor_->slotPicture(0), tesslar::NoCopImage);
+    }
+
+    void aFileRemovedOrMadeWriteProtectedIsToldAtOnce()
+    {
+        QFile::setPermissions(copPath(Canyon), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        QTRY_COMPARE_WITH_TIMEOUT(editor_->caption(), QStringLiteral("Tesslar — Canyon (Corsica) (write-protected)"),
+                                  5000);
+        QFile::remove(copPath(Canyon));
+        auto* notice = editor_->find<QLabel>("StatusDisk");
+        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 5000);
+        QCOMPARE(notice->text(), QStringLiteral("canyon.cop was removed from disk."));
+    }
+
+    // 68 records at 100, 200, … 6800: Canyon's 24 slots take 24 of them.
+    void restoreAndLoadFromFileTellWhatTheTrackCannotTake()
+    {
+        std::map<std::size_t, std::size_t> many;
+        for (std::size_t slot = 0; slot < 68; ++slot)
+            many[slot] = slot % 6;
+        const QString lost =
+            QStringLiteral("44 cop record(s) in this file cannot be shown and will be dropped by Save.");
+
+        // Kept as a version by the save that replaces it.
+        game_->writeTrack(Canyon, many);
+        answerBoxes([&] { QTRY_COMPARE_WITH_TIMEOUT(editor_->slotPicture(23), 5, 5000); }, QMessageBox::Ok);
+        editor_->click("BitBtnSave");
+        const ModalPoll restore(
+            [&](QWidget* modal) {
+                if (!modal || modal->objectName() != QLatin1String("FormVersions"))
+                    return false;
+                auto* list = modal->findChild<QTreeWidget*>("VersionList");
+                list->setCurrentItem(list->topLevelItem(0));
+                modal->findChild<QPushButton*>("ButtonRestore")->click();
+                return true;
+            },
+            true);
+        std::vector<SeenBox> told =
+            answerBoxes([&] { editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_H)); }, QMessageBox::Ok);
+        QCOMPARE(told.size(), std::size_t{1});
+        QVERIFY2(told.front().text.contains(lost), qPrintable(told.front().text));
+        QVERIFY(editor_->infoLines().contains(QStringLiteral("Count cops: 68")));
+
+        game_->writeTrack(Alps, many);
+        told = answerBoxes(
+            [&] {
+                inFileDialog(copPath(Alps), [&] { editor_->keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)); });
+            },
+            QMessageBox::Ok);
+        QCOMPARE(told.size(), std::size_t{1});
+        QVERIFY(told.front().text.startsWith(QStringLiteral("alps.cop holds what a save will not write back")));
+        QVERIFY(told.front().text.contains(lost));
+    }
+
+    void aCopOfNoKnownKindLoadsWithoutAWordAndSavesBackAsItWas()
+    {
+        game_->writeTrack(Alps, {{0, 1}, {3, tesslar::test::UnknownKind}});
+        const QByteArray before = readAll(copPath(Alps));
+        QVERIFY(answerBoxes([&] { editor_->chooseTrack(Alps); }, QMessageBox::Ok).empty());
+        QCOMPARE(editor_->slotPicture(3), tesslar::NoCopImage);
+        auto* tree = editor_->find<QTreeWidget>("TreeView1");
+        QVERIFY(tree->topLevelItem(0)->child(3)->toolTip(0).endsWith(QStringLiteral("Kind code: 2,2,2")));
+        QVERIFY(answerBoxes([&] { editor_->click("BitBtnSave"); }, QMessageBox::Ok).empty());
+        QCOMPARE(readAll(copPath(Alps)), before);
     }
 
     void theVersionsDialogListsAndRestores()

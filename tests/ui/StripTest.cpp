@@ -266,9 +266,10 @@ private Q_SLOTS:
         // A cop of no known kind is counted apart, only while there is one.
         QVERIFY(!counts().contains(QStringLiteral("unknown")));
         game_->writeTrack(Canyon, {{1, 4}, {10, tesslar::test::UnknownKind}});
-        answerBoxes([&] { editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_R)); }, QMessageBox::Ok);
+        // Written back as it is, so no damage to tell.
+        QVERIFY(answerBoxes([&] { editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_R)); }, QMessageBox::Ok).empty());
         QVERIFY(counts().endsWith(QStringLiteral("Police cars of an unknown kind: 1, Empty slots: 22")));
-        QCOMPARE(tipAt(1100), QStringLiteral("1100 \u00b7 police car of an unknown kind"));
+        QCOMPARE(tipAt(1100), QStringLiteral("1100 \u00b7 police car of an unknown kind\nKind code: 2,2,2"));
     }
 
     void ctrlWheelZoomsAroundThePointer()

@@ -1,6 +1,8 @@
 #include "SlotTree.h"
 
 #include "Pictures.h"
+#include "SlotPicture.h"
+#include "StripTexts.h"
 #include "TrackDocument.h"
 #include "Utf8.h"
 
@@ -8,11 +10,11 @@ namespace tesslar {
 
 namespace {
 
-void setImage(QTreeWidgetItem* item, int image)
+// One icon serves as both the normal and the selected picture.
+void setImage(QTreeWidgetItem* item, int image, const QIcon& icon)
 {
     item->setData(0, ImageIndexRole, image);
-    // One icon serves as both the normal and the selected picture.
-    item->setIcon(0, ImageListPicture(image));
+    item->setIcon(0, icon);
 }
 
 }  // namespace
@@ -52,7 +54,7 @@ void SlotTree::TrackChanged()
     if (document_.IsLoaded()) {
         const TrackState& track = document_.Track();
         auto* root = new QTreeWidgetItem(this, QStringList(FromUtf8(track.name)));
-        setImage(root, TrackImage);
+        setImage(root, TrackImage, ImageListPicture(TrackImage));
         for (std::size_t i = 0; i < SlotsInUse(track); ++i)
             showSlot(new QTreeWidgetItem(root), i);
         root->setExpanded(true);
@@ -91,8 +93,11 @@ QTreeWidgetItem* SlotTree::slotItem(std::size_t slot) const
 void SlotTree::showSlot(QTreeWidgetItem* item, std::size_t slot)
 {
     const TrackState& track = document_.Track();
+    const SlotContent content = KindOfSlot(track, slot);
     item->setText(0, FromUtf8(PositionText(track.slots[slot])));
-    setImage(item, ImageIndexOf(KindOfSlot(track, slot)));
+    // A cop of no known kind keeps the image index of no cop, but is drawn with a question mark.
+    setImage(item, ImageIndexOf(content), SlotIcon(content));
+    item->setToolTip(0, uitexts::SlotTip(track.slots[slot], content));
 }
 
 std::optional<std::size_t> SlotTree::selectedSlot() const

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include "CopRecords.h"
 #include "SlotContent.h"
+#include "TrackState.h"
 #include "UiTexts.h"
+#include "Utf8.h"
 
 // The track strip's texts. Apart from UiTexts.h, which the windows include beside Styling.h:
 // its colours Blue, Green and Yellow share their names with cop kinds.
@@ -41,10 +45,22 @@ inline ContentNames NamesOf(SlotContent content)
     }
     return {"", "%1"};
 }
-// The strip's tooltip of a slot: "700 · green police car".
-inline QString SlotTip(const QString& position, SlotContent content)
+// A kind code as its three words: "0,-1,0".
+inline QString CodeWords(const KindCode& code)
 {
-    return QStringLiteral("%1 \u00b7 %2").arg(position, Tr(NamesOf(content).one));
+    QStringList words;
+    for (std::size_t at = 0; at < code.size(); at += 4)
+        words << QString::number(ReadLe32(std::span(code).subspan(at, 4)));
+    return words.join(QLatin1Char(','));
+}
+// A slot's tooltip in the strip and the tree: "700 · green police car"; a code of none of the six
+// kinds is given too, since it is all that tells such cops apart.
+inline QString SlotTip(const CopSlot& slot, SlotContent content)
+{
+    QString tip = QStringLiteral("%1 \u00b7 %2").arg(FromUtf8(PositionText(slot)), Tr(NamesOf(content).one));
+    if (content.IsUnknown())
+        tip += QLatin1Char('\n') + Tr(QT_TRANSLATE_NOOP("UiTexts", "Kind code: %1")).arg(CodeWords(slot.code));
+    return tip;
 }
 // The tooltip of one figure in the line under the strip.
 inline QString CountTip(SlotContent content, int count)

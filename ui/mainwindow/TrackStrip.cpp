@@ -321,7 +321,7 @@ bool TrackStrip::viewportEvent(QEvent* event)
         slot ? pictureRect(*slot).adjusted(-PictureGap, -PictureGap, PictureGap, PictureGap) : QRect();
     if (slot && picture.contains(help->pos())) {
         const TrackState& track = document_.Track();
-        const QString tip = uitexts::SlotTip(FromUtf8(PositionText(track.slots[*slot])), KindOfSlot(track, *slot));
+        const QString tip = uitexts::SlotTip(track.slots[*slot], KindOfSlot(track, *slot));
         QToolTip::showText(help->globalPos(), tip, viewport(), picture);
     } else {
         QToolTip::hideText();

@@ -99,13 +99,6 @@ std::string TranslatedTexts::HeaderDiffers(std::int32_t header, std::int32_t rec
         .toStdString();
 }
 
-std::string TranslatedTexts::UnknownKinds(std::int32_t records) const
-{
-    return QCoreApplication::translate("CommandTexts", "%n cop(s) with a kind code of none of the six kinds.", nullptr,
-                                       records)
-        .toStdString();
-}
-
 std::string TranslatedTexts::DamageOutro() const
 {
     return Translated(QT_TRANSLATE_NOOP(
@@ -162,9 +155,9 @@ std::string TranslatedTexts::ResetStep() const
     return "Reset";
 }
 
-std::string TranslatedTexts::ReloadStep() const
+std::string TranslatedTexts::ReloadStep(std::string_view fileName) const
 {
-    return "reload of the changed file";
+    return English("reload of %1", fileName);
 }
 
 std::string TranslatedTexts::RestoreStep() const
@@ -194,6 +187,13 @@ std::string TranslatedTexts::ChangedJustBeforeSaveNotKept(std::string_view fileN
                                        "(%2) and is left in %3.")
         .arg(FromUtf8(fileName), FromUtf8(reason), FromUtf8(path))
         .toStdString();
+}
+
+std::string TranslatedTexts::DamageOutroWriteProtected() const
+{
+    return Translated(QT_TRANSLATE_NOOP("CommandTexts",
+                                        "Save cannot write the file: it is write-protected. File › Save Copy As… "
+                                        "writes the track where you choose."));
 }
 
 }  // namespace tesslar

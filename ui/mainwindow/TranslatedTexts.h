@@ -17,7 +17,6 @@ public:
     std::string DamageIntro(std::string_view fileName) const override;
     std::string StrayBytes(std::int64_t bytes) const override;
     std::string HeaderDiffers(std::int32_t header, std::int32_t records) const override;
-    std::string UnknownKinds(std::int32_t records) const override;
     std::string DamageOutro() const override;
     std::string ChangedOnDisk(std::string_view fileName) const override;
     std::string ReadAgain(std::string_view fileName) const override;
@@ -28,12 +27,13 @@ public:
     std::string CycleStep(std::string_view position) const override;
     std::string NudgeStep(std::string_view position) const override;
     std::string ResetStep() const override;
-    std::string ReloadStep() const override;
+    std::string ReloadStep(std::string_view fileName) const override;
     std::string RestoreStep() const override;
     std::string LoadFromFileStep() const override;
     std::string ChangedJustBeforeSave(std::string_view fileName) const override;
     std::string ChangedJustBeforeSaveNotKept(std::string_view fileName, std::string_view reason,
                                              std::string_view path) const override;
+    std::string DamageOutroWriteProtected() const override;
 };
 
 }  // namespace tesslar

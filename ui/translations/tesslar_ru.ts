@@ -47,14 +47,6 @@ Create a new settings file for the track %2</source>
         <extracomment>%1 is the count the file&apos;s header gives, %2 the records the file holds.</extracomment>
         <translation>Заголовок называет записей: %1; в файле их %2.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n cop(s) with a kind code of none of the six kinds.</source>
-        <translation>
-            <numerusform>%n машина с кодом вида, которого нет среди шести.</numerusform>
-            <numerusform>%n машины с кодом вида, которого нет среди шести.</numerusform>
-            <numerusform>%n машин с кодом вида, которого нет среди шести.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Save will rewrite the file; the bytes it replaces are kept as a version (File › Versions…).</source>
         <translation>Save перезапишет файл; заменённые байты сохранятся как версия (File › Versions…).</translation>
@@ -94,6 +86,10 @@ Create a new settings file for the track %2</source>
     <message>
         <source>Another program changed %1 just before the save; its content cannot be kept (%2) and is left in %3.</source>
         <translation>Другая программа изменила %1 перед самым сохранением; её содержимое не удаётся сохранить (%2), оно оставлено в %3.</translation>
+    </message>
+    <message>
+        <source>Save cannot write the file: it is write-protected. File › Save Copy As… writes the track where you choose.</source>
+        <translation>Save не может записать файл: он защищён от записи. File › Save Copy As… запишет трассу туда, куда вы укажете.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +386,10 @@ Create a new settings file for the track %2</source>
     <message>
         <source>Yellow police cars: %1</source>
         <translation>Жёлтые полицейские машины: %1</translation>
+    </message>
+    <message>
+        <source>Kind code: %1</source>
+        <translation>Код вида: %1</translation>
     </message>
 </context>
 </TS>
