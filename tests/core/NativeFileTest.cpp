@@ -1,4 +1,10 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 #include "FileBytes.h"
 #include "NativeFile.h"
@@ -60,3 +66,33 @@ TEST(NativeFile, AHeldFileOutlivesEveryCleanUpAndALeftoverDoesNot)
     RemoveLeftover(std::move(released->handle), held);
     EXPECT_TRUE(FolderNames(dir.path()).empty());
 }
+
+#ifndef _WIN32
+
+// The XDG rules ignore a relative XDG_DATA_HOME; without HOME the home folder is the user's own.
+TEST(NativeFile, TheUsersDataFolderIsAnAbsoluteOne)
+{
+    const std::string savedData = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const struct {
+        const char* dataHome;  // nullptr: unset
+        const char* home;
+        fs::path expected;
+    } rows[] = {
+        {"/srv/data", "/home/racer", "/srv/data"},
+        {"data", "/home/racer", "/home/racer/.local/share"},
+        {nullptr, "/home/racer", "/home/racer/.local/share"},
+        {"", nullptr, fs::path(user->pw_dir) / ".local/share"},
+    };
+    for (const auto& row : rows) {
+        row.dataHome ? setenv("XDG_DATA_HOME", row.dataHome, 1) : unsetenv("XDG_DATA_HOME");
+        row.home ? setenv("HOME", row.home, 1) : unsetenv("HOME");
+        EXPECT_EQ(UserDataFolder(), row.expected) << (row.dataHome ? row.dataHome : "(unset)");
+    }
+    setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+    setenv("HOME", savedHome.c_str(), 1);
+}
+
+#endif

@@ -7,6 +7,7 @@
 
 #include "CopBytes.h"
 #include "EditorTest.h"
+#include "FileSteps.h"
 
 namespace tesslar::test {
 namespace {
@@ -339,6 +340,54 @@ TEST_F(DiskTest, SaveCopyAsWritesElsewhereAndLeavesTheWorkUnsaved)
     EXPECT_EQ(ReadBytes(CopPath("canyon.cop")), original);
     EXPECT_TRUE(shown.edit.modified);
     EXPECT_EQ(view.passing, std::vector<std::string>{"Saved copy.cop: 2 cop(s)"});
+}
+
+// Another program's change that lands after Save's comparison, between the new file's write and
+// its putting in place: the save stands, and the other program's file is kept and named.
+TEST_F(DiskTest, AChangeJustBeforeTheReplaceIsKeptAndTold)
+{
+    Edit();
+    std::vector<std::uint8_t> theirs;
+    SetFileStepHook([&](FileStep step) {
+        if (step == FileStep::TempWritten && theirs.empty()) {
+            WriteFromOutside({{300, 0}, {900, 4}});
+            theirs = ReadBytes(CopPath("canyon.cop"));
+        }
+        return std::error_code();
+    });
+    view.log.clear();
+    commands.Save();
+    SetFileStepHook(nullptr);
+
+    EXPECT_EQ(ReadBytes(CopPath("canyon.cop")), EncodeRecords(document.Track()));
+    EXPECT_FALSE(shown.edit.modified);
+    EXPECT_EQ(view.messages, std::vector<std::string>{"Message|" + GivenTexts().ChangedJustBeforeSave("canyon.cop")});
+    const std::vector<KeptVersion> kept = Kept();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(ReadBytes(PathFromUtf8(kept.front().path)), theirs);
+    EXPECT_EQ(ReadBytes(PathFromUtf8(kept.back().path)), original);
+}
+
+// Onto a file that is there (the file dialog asked first), Save Copy As keeps what it replaces;
+// onto the shown track's own file it is a save of the shown track, no change by another program.
+TEST_F(DiskTest, SaveCopyAsOverAFileKeepsItAndOverTheShownFileSavesIt)
+{
+    folder.WriteCops(game, "alps.cop", {{500, 3}});
+    const std::vector<std::uint8_t> alps = ReadBytes(CopPath("alps.cop"));
+    Edit();
+    const std::string alpsPath = Utf8FromPath(CopPath("alps.cop"));
+    commands.SaveCopyAs(alpsPath);
+    EXPECT_EQ(ReadBytes(CopPath("alps.cop")), EncodeRecords(document.Track()));
+    const std::vector<KeptVersion> kept = versions.List(alpsPath);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(PathFromUtf8(kept.front().path)), alps);
+    EXPECT_TRUE(shown.edit.modified);
+
+    commands.SaveCopyAs(Utf8FromPath(CopPath("canyon.cop")));
+    EXPECT_FALSE(shown.edit.modified);
+    commands.CheckFileOnDisk();
+    EXPECT_EQ(shown.edit.disk, DiskState::AsRead);
+    EXPECT_EQ(ReadBytes(PathFromUtf8(Kept().front().path)), original);
 }
 
 TEST_F(DiskTest, AnyReadFailureButAMissingFileIsToldAndTheShownTrackStays)

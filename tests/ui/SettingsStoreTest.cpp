@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "IniSettingsStore.h"
+#include "KeptVersions.h"
 #include "Language.h"
+#include "NativeFile.h"
 #include "UiFixture.h"
 
 using namespace tesslar;
@@ -68,6 +71,32 @@ class SettingsStoreTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The folder tesslar-cop and the editor share is the one the editor has always kept its
+    // versions in, Qt's, so that no one's kept originals are left behind.
+    void versionsFolderIsWhereQtKeepsTheApplicationsData_data()
+    {
+        QTest::addColumn<QByteArray>("dataHome");
+        QTest::newRow("XDG_DATA_HOME") << QByteArray("/srv/data home/Игры");
+        QTest::newRow("home") << QByteArray();
+    }
+    void versionsFolderIsWhereQtKeepsTheApplicationsData()
+    {
+        QFETCH(QByteArray, dataHome);
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("Tesslar"));  // as start-up names it
+        if (dataHome.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", dataHome);
+        const QString qt =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/versions");
+        const QString ours = QString::fromStdString(Utf8FromPath(VersionsFolder()));
+        QCoreApplication::setApplicationName(name);
+        qputenv("XDG_DATA_HOME", saved);
+        QCOMPARE(ours, qt);
+    }
+
     void absentFileGivesEmptyText()
     {
         ConfigHome home;
