@@ -102,8 +102,10 @@ void RawRead(benchmark::State& run)
 void SafeSave(benchmark::State& run)
 {
     const TrackState state = FullTrack(SaveFile);
+    // Each save replaces what the one before wrote, as the editor's saves do.
+    const LastRead written = EncodeRecords(state);
     for (auto _ : run)
-        if (WriteTrackFile(state))
+        if (WriteTrackFile(state, written, nullptr).error)
             run.SkipWithError("the save failed");
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FileBytes.h"
 #include "FileError.h"
 #include "FileSteps.h"
 #include "ReplaceFile.h"
@@ -202,3 +203,14 @@ TEST(ReplaceFile, AFileReplacedByALinkIsWrittenThroughAndWhatItPointedAtIsKept)
 }
 
 #endif
+
+TEST(ReadFile, AnErrorMidwayFailsTheReadAndIsNoShorterFile)
+{
+    TempDir dir;
+    const fs::path file = dir.path() / "canyon.cop";
+    WriteBytes(file, Read);
+    const StepHook hook([](FileStep step) {
+        return step == FileStep::Read ? std::make_error_code(std::errc::io_error) : std::error_code();
+    });
+    EXPECT_EQ(ReadFileBytes(file).error(), std::errc::io_error);
+}
