@@ -111,8 +111,8 @@ std::error_code PutIntoPlace(FileHandle& temp, const std::filesystem::path& from
 std::error_code RenameIntoPlace(FileHandle& temp, const std::filesystem::path& from, const std::filesystem::path& to);
 
 // A file a killed save left, or a replace set aside, held so that no other clean-up takes it
-// meanwhile; an error where a running save holds it (wait: until it lets go), or it is a link, a
-// folder or gone.
+// meanwhile; an error where a running save holds it (wait: for some seconds, until it lets go),
+// or it is a link, a folder or gone.
 Expected<OpenedFile> HoldLeftover(const std::filesystem::path& path, bool wait);
 // Removes the held leftover, unless its name has been given to another file meanwhile.
 void RemoveLeftover(FileHandle held, const std::filesystem::path& path);

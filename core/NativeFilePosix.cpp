@@ -236,13 +236,16 @@ Expected<OpenedFile> HoldLeftover(const fs::path& path, bool wait)
         return LastFileError();
     if (!S_ISREG(opened.st_mode))
         return make_error_code(FileError::NotRegularFile);
-    int locked = -1;
-    do {
+    // Another save lets go of its file within moments; a wait that goes on longer gives up, so
+    // that no other program's lock holds a save for ever.
+    for (int attempt = 0;; ++attempt) {
         errno = 0;
-        locked = flock(file.fd(), wait ? LOCK_EX : LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0)
-        return LastFileError();
+        if (flock(file.fd(), LOCK_EX | LOCK_NB) == 0)
+            break;
+        if (!wait || errno != EWOULDBLOCK || attempt == 500)
+            return LastFileError();
+        usleep(10000);
+    }
     // The name must still be the file locked: a save may have made a new one under it meanwhile.
     if (lstat(path.c_str(), &named) != 0 || !SameFile(opened, named))
         return std::make_error_code(std::errc::device_or_resource_busy);

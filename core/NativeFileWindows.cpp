@@ -264,7 +264,8 @@ Expected<OpenedFile> HoldLeftover(const fs::path& path, bool wait)
     if (!fs::is_regular_file(fs::symlink_status(path, ec)))
         return make_error_code(FileError::NotRegularFile);
     int fd = -1;
-    // Another save lets go of its file within moments; a wait has to ask again.
+    // Another save lets go of its file within moments; a wait that goes on longer gives up, so
+    // that no other program holds a save for ever.
     for (int attempt = 0;; ++attempt) {
         errno = 0;
         if (_wsopen_s(&fd, path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYRW, 0) == 0)

@@ -310,6 +310,8 @@ ReplaceOutcome ReplaceFile(const fs::path& given, std::span<const std::uint8_t> 
     if (!error)
         outcome = PutInPlace(*temp, target, exists, asRead, keep);
     if (outcome.error) {
+        // Windows removes no file that is open.
+        temp->handle = FileHandle();
         std::error_code ec;
         fs::remove(temp->path, ec);
     }

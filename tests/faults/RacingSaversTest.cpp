@@ -64,7 +64,7 @@ pid_t StartOtherWriter(const fs::path& file, const fs::path& log, const int (&st
             _exit(2);
         std::fprintf(out, "%d\n", IdOf(ReadBytes(temp)));
         fs::remove(temp);
-        usleep(200);
+        usleep(1000);
     }
     std::fclose(out);
     _exit(0);
