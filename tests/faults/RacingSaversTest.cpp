@@ -17,7 +17,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "CopBytes.h"
 #include "FileBytes.h"
 #include "GameFolder.h"
 #include "ReplaceFile.h"
@@ -35,9 +34,9 @@ constexpr int Rounds = 300;
 // A content, told apart from every other by its first four bytes.
 Bytes Content(std::int32_t id)
 {
-    Bytes bytes;
-    PutLe32(bytes, id);
-    bytes.resize(24, static_cast<std::uint8_t>(id));
+    Bytes bytes(24, static_cast<std::uint8_t>(id));
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(id) >> (8 * i));
     return bytes;
 }
 
