@@ -62,6 +62,12 @@ std::optional<fs::path> FindPathIgnoringCase(const fs::path& wanted)
     return found;
 }
 
+std::string PathOnDisk(const std::string& path)
+{
+    const auto found = FindPathIgnoringCase(PathFromUtf8(path));
+    return found ? Utf8FromPath(*found) : path;
+}
+
 bool FolderExists(const std::string& path)
 {
     std::error_code ec;

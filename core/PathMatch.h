@@ -11,6 +11,10 @@ namespace tesslar {
 // its parent folder. nullopt when no such path exists.
 std::optional<std::filesystem::path> FindPathIgnoringCase(const std::filesystem::path& wanted);
 
+// The path as it is on disk, capitals and all, so that it can be copied into a terminal; as
+// given where nothing is there yet. path: UTF-8.
+std::string PathOnDisk(const std::string& path);
+
 // path: UTF-8.
 bool FolderExists(const std::string& path);
 

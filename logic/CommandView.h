@@ -24,7 +24,7 @@ public:
 
     // A caption of nullopt shows the system's default caption.
     virtual bool AskYesNo(const std::string& text, const std::optional<std::string>& caption) = 0;
-    // details, when not empty, say where and why (shown on demand).
+    // details, when not empty, say where and why, under the text.
     virtual void ShowMessage(const std::string& text, const std::string& caption, const std::string& details) = 0;
     virtual SaveAnswer AskSaveChanges(const std::string& text, const std::string& caption) = 0;
     virtual OverwriteAnswer AskOverwrite(const std::string& text, const std::string& caption) = 0;

@@ -86,7 +86,7 @@ bool TrackCommands::LoadTrack(std::optional<int> index, LoadKind kind)
     } else {
         const std::optional<std::string> step = kind == LoadKind::Reset ? std::optional(texts.ResetStep())
                                                 : kind == LoadKind::Reload
-                                                    ? std::optional(texts.ReloadStep(FileNameOf(track.path)))
+                                                    ? std::optional(texts.ReloadStep(ShownFileName(track.path)))
                                                     : std::nullopt;
         document_.Reload(std::move(read->loaded), step, read->fileExists);
     }
@@ -118,7 +118,7 @@ void TrackCommands::TellDamage(const FileDamage& damage, bool chosen)
     // content: a Reset or the read-back after a save of the same bytes tells nothing new.
     auto told = std::make_pair(document_.Track().path, document_.FileBytes().value_or(std::vector<std::uint8_t>()));
     if (!document_.IsReadOnly() && (chosen || toldDamage_ != told))
-        ShowDamage(damage, FileNameOf(told.first));
+        ShowDamage(damage, ShownFileName(told.first));
     toldDamage_ = std::move(told);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CopFile.h"
+#include "Messages.h"
 #include "NativeFile.h"
 #include "TrackCommands.h"
 
@@ -67,7 +68,7 @@ bool TrackCommands::SaveTrack()
         return false;
     }
     document_.MarkSaved();
-    view_.ShowPassingMessage(texts.Saved(FileNameOf(track.path), CopsIn(*document_.FileBytes())));
+    view_.ShowPassingMessage(texts.Saved(ShownFileName(track.path), CopsIn(*document_.FileBytes())));
     TellChangedMeanwhile(track.path, outcome);
     return true;
 }
@@ -78,7 +79,7 @@ bool TrackCommands::MayOverwrite(const std::optional<std::vector<std::uint8_t>>&
     if (onDisk == document_.FileBytes())
         return true;
     const CommandTexts& texts = view_.Texts();
-    switch (view_.AskOverwrite(texts.ChangedOnDisk(FileNameOf(document_.Track().path)), texts.MessageCaption())) {
+    switch (view_.AskOverwrite(texts.ChangedOnDisk(ShownFileName(document_.Track().path)), texts.MessageCaption())) {
     case OverwriteAnswer::Overwrite:
         return true;
     case OverwriteAnswer::Reload:
@@ -104,7 +105,7 @@ void TrackCommands::TellChangedMeanwhile(const std::string& path, const ReplaceO
     if (!outcome.changedMeanwhile)
         return;
     const CommandTexts& texts = view_.Texts();
-    const std::string fileName = FileNameOf(path);
+    const std::string fileName = ShownFileName(path);
     view_.ShowMessage(outcome.notKept ? texts.ChangedJustBeforeSaveNotKept(fileName, outcome.notKept.message(),
                                                                            Utf8FromPath(outcome.leftAt))
                                       : texts.ChangedJustBeforeSave(fileName),
@@ -137,7 +138,7 @@ void TrackCommands::CheckFileOnDisk()
     // A step of its own, so that Undo takes back the other program's change and no more.
     LoadedTrack& loaded = **onDisk;
     const FileDamage damage = InspectFile(loaded.bytes, loaded);
-    const std::string fileName = FileNameOf(document_.Track().path);
+    const std::string fileName = ShownFileName(document_.Track().path);
     document_.Reload(std::move(loaded), view_.Texts().ReloadStep(fileName));
     TellDamage(damage, false);
     view_.ShowPassingMessage(view_.Texts().ReadAgain(fileName));
@@ -167,7 +168,7 @@ void TrackCommands::PutCops(const std::string& path, std::string what)
     }
     document_.ChangeCops(loaded->state, std::move(what));
     // Read as the shown track's file: what its slots cannot take is lost by a save.
-    ShowDamage(InspectFile(loaded->bytes, *loaded), FileNameOf(path));
+    ShowDamage(InspectFile(loaded->bytes, *loaded), ShownFileName(path));
 }
 
 void TrackCommands::SaveCopyAs(const std::string& path)
@@ -192,7 +193,7 @@ void TrackCommands::SaveCopyAs(const std::string& path)
     // A copy over the shown track's own file is a save of it, not another program's change.
     if (IsSameFile(copy, document_.Track()))
         document_.MarkSaved();
-    view_.ShowPassingMessage(view_.Texts().Saved(FileNameOf(path), CopsIn(EncodeRecords(copy))));
+    view_.ShowPassingMessage(view_.Texts().Saved(ShownFileName(path), CopsIn(EncodeRecords(copy))));
     TellChangedMeanwhile(path, outcome);
 }
 

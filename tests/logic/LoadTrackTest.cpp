@@ -211,5 +211,30 @@ TEST_F(LoadTrackTest, FailedSettingsWriteAbandonsTheLoadButKeepsTheNewDirectory)
     EXPECT_TRUE(shown.info.empty());
 }
 
+// A game folder copied from Windows keeps its capitals: messages name the files as they are on
+// disk, so that a path can be copied into a terminal.
+TEST_F(LoadTrackTest, MessagesNameTheFilesAsTheyAreOnDisk)
+{
+    namespace fs = std::filesystem;
+    UseGame();
+    folder.WriteCops(game, "canyon.cop", {{300, 0}});
+    const fs::path root = PathFromUtf8(game);
+    fs::rename(root / "gamedata/track/cops/canyon.cop", root / "gamedata/track/cops/CANYON.COP");
+    fs::rename(root / "gamedata/track/cops", root / "gamedata/track/COPS");
+    fs::rename(root / "gamedata/track", root / "gamedata/Track");
+    fs::rename(root / "gamedata", root / "GameData");
+    const fs::path cops = root / "GameData/Track/COPS";
+    fs::create_directory(cops / "ALPS.COP");
+
+    Choose(Alps);
+    EXPECT_EQ(view.messages, std::vector<std::string>{"Message|File cannot open!"});
+    EXPECT_EQ(view.details, std::vector<std::string>{Utf8FromPath(cops / "ALPS.COP") + ": Is a directory"});
+
+    Choose(Canyon);
+    commands.ApplyKind(6, CopKind::Green);
+    commands.Save();
+    EXPECT_EQ(view.passing, std::vector<std::string>{"Saved CANYON.COP: 2 cop(s)"});
+}
+
 }  // namespace
 }  // namespace tesslar::test

@@ -260,6 +260,32 @@ private Q_SLOTS:
         QCOMPARE(game_->readTrack(Canyon).count, 2);
     }
 
+    void aFailedSaveShowsWhyWithoutAClick()
+    {
+        editor_->selectSlot(2);
+        editor_->click("SpeedButton3");
+        // A folder in the file's place: no writer can replace it, not even root's.
+        QVERIFY(QFile::remove(copPath(Canyon)));
+        QVERIFY(QDir().mkdir(copPath(Canyon)));
+        QString text;
+        QString why;
+        const ModalPoll poll(
+            [&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box)
+                    return false;
+                text = box->text();
+                why = box->informativeText();
+                box->accept();
+                return true;
+            },
+            true);
+        editor_->click("BitBtnSave");
+        QCOMPARE(text, QStringLiteral("File cannot open!"));
+        QCOMPARE(why, copPath(Canyon) + QStringLiteral(": Is a directory"));
+        QCOMPARE(editor_->caption(), QStringLiteral("Tesslar*"));
+    }
+
     void loadFromFilePutsAnotherFilesCopsIn()
     {
         const QString other = copPath(Alps);

@@ -28,7 +28,7 @@ bool TFormTesslar::AskYesNo(const std::string& text, const std::optional<std::st
 void TFormTesslar::ShowMessage(const std::string& text, const std::string& caption, const std::string& details)
 {
     QMessageBox box(QMessageBox::NoIcon, FromUtf8(caption), FromUtf8(text), QMessageBox::Ok, this);
-    box.setDetailedText(FromUtf8(details));
+    box.setInformativeText(FromUtf8(details));
     box.exec();
 }
 

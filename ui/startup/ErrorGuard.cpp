@@ -20,7 +20,7 @@ void ShowErrorBox(QWidget* parent, const QString& message, const QString& detail
 {
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), ErrorBoxText(message),
                     QMessageBox::Ok, parent);
-    box.setDetailedText(details);
+    box.setInformativeText(details);
     box.exec();
 }
 

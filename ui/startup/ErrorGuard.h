@@ -14,7 +14,7 @@ namespace tesslar {
 // A full stop is added when the last character sorts above ".", as the user has always seen it.
 QString ErrorBoxText(const QString& message);
 
-// Critical icon, OK, the application's title as caption; details, if any, on demand.
+// Critical icon, OK, the application's title as caption; details, if any, under the message.
 void ShowErrorBox(QWidget* parent, const QString& message, const QString& details = {});
 
 // The error box, for the guard: should the box itself fail, the text goes to standard error.
