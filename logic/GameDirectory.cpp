@@ -15,8 +15,10 @@ void GameDirectory::LoadGameDir()
     GameDir = settings_.ReadDirName();
 }
 
-bool GameDirectory::ChooseGameDir()
+bool GameDirectory::ChooseGameDir(const MayCloseTrack& mayClose)
 {
+    if (!mayClose())
+        return false;
     // The shown track may be one of the old directory; it goes whatever the user decides.
     document_.Close();
     if (!GameDir.empty())
@@ -32,16 +34,16 @@ bool GameDirectory::ChooseGameDir()
     return true;
 }
 
-bool GameDirectory::EnsureGameDir()
+bool GameDirectory::EnsureGameDir(const MayCloseTrack& mayClose)
 {
     const CommandTexts& texts = view_.Texts();
     const std::string caption = texts.MessageCaption();
     if (GameDir.empty()) {
-        if (!view_.AskYesNo(texts.GameDirNotSet(), caption) || !ChooseGameDir())
+        if (!view_.AskYesNo(texts.GameDirNotSet(), caption) || !ChooseGameDir(mayClose))
             return false;
     }
     while (!FolderExists(CopsFolderPath(GameDir))) {
-        if (!view_.AskYesNo(texts.GameDirWrong(), caption) || !ChooseGameDir())
+        if (!view_.AskYesNo(texts.GameDirWrong(), caption) || !ChooseGameDir(mayClose))
             return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "CommandView.h"
@@ -13,9 +14,12 @@ class GameDirectory {
 public:
     GameDirectory(TrackDocument& document, CommandView& view, SettingsStore& settings);
 
+    // Asked before the shown track is closed for the dialog: false keeps it, and nothing is chosen.
+    using MayCloseTrack = std::function<bool()>;
+
     void LoadGameDir();
-    bool ChooseGameDir();
-    bool EnsureGameDir();
+    bool ChooseGameDir(const MayCloseTrack& mayClose);
+    bool EnsureGameDir(const MayCloseTrack& mayClose);
 
     std::string GameDir;
 

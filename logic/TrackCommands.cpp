@@ -42,8 +42,7 @@ void TrackCommands::ChooseTrack(int selectedIndex)
 
 void TrackCommands::SetDir()
 {
-    if (MayDropChanges())
-        gameDir_.ChooseGameDir();
+    gameDir_.ChooseGameDir([this] { return MayDropChanges(); });
 }
 
 bool TrackCommands::MayExit()
@@ -69,7 +68,9 @@ bool TrackCommands::MayDropChanges()
 
 bool TrackCommands::LoadTrack(std::optional<int> index, LoadKind kind)
 {
-    if (!gameDir_.EnsureGameDir())
+    // A choice has asked about the shown work already; any other load asks before the folder's
+    // dialog closes the track.
+    if (!gameDir_.EnsureGameDir([this, kind] { return kind == LoadKind::Choice || MayDropChanges(); }))
         return false;
     // An index that names no entry reloads the track as it is named now.
     const TrackEntry* entry = index ? LookupTrack(*index) : nullptr;

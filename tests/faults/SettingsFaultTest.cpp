@@ -164,7 +164,7 @@ TEST_F(SettingsFaultTest, FolderChosenOverAGarbageFileIsStoredWithoutAnError)
     const std::string chosen = folder.MakeGame("chosen");
     view.dialogs.push_back(chosen);
 
-    EXPECT_NO_THROW(gameDir.ChooseGameDir());
+    EXPECT_NO_THROW(gameDir.ChooseGameDir([] { return true; }));
     EXPECT_EQ(IniSettingsStore().ReadDirName(), chosen);
 }
 

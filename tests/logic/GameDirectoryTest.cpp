@@ -12,6 +12,8 @@ namespace {
 
 const std::string NotSet = "Путь к директории с игрой не задан! Указать сейчас?";
 const std::string Wrong = "Путь к директории с игрой задан не верно! Указать сейчас?";
+// Nothing unsaved stands in the dialog's way.
+const GameDirectory::MayCloseTrack MayClose = [] { return true; };
 
 // Folders below the test's root: "game" has the cops folder, "cased" has it in other capitals,
 // "bare" has none; "" is the empty directory.
@@ -61,7 +63,7 @@ TEST_P(ChooseGameDirTest, ClearsTheViewAndStoresOnlyAChosenDirectory)
         view.dialogs.push_back(std::nullopt);
     ShowSomeTrack();
 
-    EXPECT_EQ(gameDir.ChooseGameDir(), c.result);
+    EXPECT_EQ(gameDir.ChooseGameDir(MayClose), c.result);
 
     EXPECT_FALSE(shown.hasRoot);
     EXPECT_TRUE(shown.info.empty());
@@ -107,7 +109,7 @@ TEST_P(EnsureGameDirTest, AsksUntilTheCopsFolderIsFoundOrTheUserGivesUp)
         view.dialogs.push_back(d ? std::optional(Dir(*d)) : std::nullopt);
     ShowSomeTrack();
 
-    EXPECT_EQ(gameDir.EnsureGameDir(), c.result);
+    EXPECT_EQ(gameDir.EnsureGameDir(MayClose), c.result);
 
     EXPECT_EQ(gameDir.GameDir, Dir(c.after));
     EXPECT_EQ(settings.writes, c.writes);
@@ -130,6 +132,19 @@ INSTANTIATE_TEST_SUITE_P(
         EnsureCase{"WrongYesCancel", "bare", {{Wrong, true}}, {std::nullopt}, false, "bare", 0},
         EnsureCase{"WrongLoopsUntilGood", "bare", {{Wrong, true}, {Wrong, true}}, {"bare", "game"}, true, "game", 2}),
     CaseName{});
+
+TEST_F(GameDirTest, ATrackThatMayNotCloseStopsTheDialog)
+{
+    gameDir.GameDir = Dir("bare");
+    view.answers.push_back({Wrong, "Message", true});
+    ShowSomeTrack();
+
+    EXPECT_FALSE(gameDir.EnsureGameDir([] { return false; }));
+
+    EXPECT_TRUE(shown.hasRoot);
+    EXPECT_TRUE(view.dialogPresets.empty());
+    EXPECT_EQ(gameDir.GameDir, Dir("bare"));
+}
 
 }  // namespace
 }  // namespace tesslar::test

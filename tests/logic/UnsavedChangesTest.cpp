@@ -426,6 +426,62 @@ TEST_F(UnsavedChangesTest, SetDirClearsTheHistory)
     EXPECT_EQ(shown.edit.undo, std::nullopt);
 }
 
+// With the cops folder gone, a load asks for the game folder, whose dialog closes the shown track.
+struct WrongFolderCase {
+    const char* name;
+    bool reset;  // else another track chosen, which has asked about the work already
+    SaveAnswer answer;
+};
+
+class WrongFolderTest : public UnsavedChangesTest, public ::testing::WithParamInterface<WrongFolderCase> {};
+
+TEST_P(WrongFolderTest, TheWorkIsAskedAboutOnceBeforeTheDialogClosesIt)
+{
+    namespace fs = std::filesystem;
+    const WrongFolderCase& c = GetParam();
+    Edit();
+    const fs::path cops = CopPath("canyon.cop").parent_path();
+    const fs::path away = fs::path(cops) += ".away";
+    fs::rename(cops, away);
+    view.saveAnswers.push_back(c.answer);
+    // The file went with its folder: Save asks before it writes, and then fails.
+    if (c.answer == SaveAnswer::Save)
+        view.overwriteAnswers.push_back(OverwriteAnswer::Overwrite);
+    const bool closes = c.answer == SaveAnswer::Discard;
+    if (c.reset || closes)
+        view.answers.push_back({view.Texts().GameDirWrong(), "Message", true});
+    if (closes)
+        view.dialogs.push_back(std::nullopt);
+
+    if (c.reset)
+        commands.Reset();
+    else
+        commands.ChooseTrack(Alps);
+    fs::rename(away, cops);
+
+    EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "AskSave:Message|Save changes to Canyon (Corsica)?"), 1);
+    EXPECT_EQ(view.dialogPresets.size(), closes ? 1u : 0u);
+    if (closes) {
+        // Cleared as the dialog always clears, though it was cancelled.
+        EXPECT_FALSE(shown.hasRoot);
+        EXPECT_EQ(shown.edit, EditState{});
+        return;
+    }
+    EXPECT_EQ(document.Track(), edited);
+    EXPECT_EQ(shown.root.text, "Canyon (Corsica)");
+    EXPECT_TRUE(shown.edit.modified);
+    commands.Undo();
+    EXPECT_EQ(shown.ChildKind(6), NoCop);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WrongFolderTest,
+                         ::testing::Values(WrongFolderCase{"ResetCancel", true, SaveAnswer::Cancel},
+                                           WrongFolderCase{"ResetSaveFails", true, SaveAnswer::Save},
+                                           WrongFolderCase{"ResetDiscard", true, SaveAnswer::Discard},
+                                           WrongFolderCase{"ChooseDiscard", false, SaveAnswer::Discard},
+                                           WrongFolderCase{"ChooseCancel", false, SaveAnswer::Cancel}),
+                         CaseName{});
+
 TEST_F(UnsavedChangesTest, DroppedRecordsAreToldOncePerChosenTrack)
 {
     // Two records in slot 2: a save would drop one.

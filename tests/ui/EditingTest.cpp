@@ -2,6 +2,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -208,6 +210,35 @@ private Q_SLOTS:
         QCOMPARE(tree()->topLevelItem(0)->text(0), QStringLiteral("Canyon (Corsica)"));
         QCOMPARE(editor_->slotPicture(2), 2);
         QCOMPARE(editor_->caption(), QStringLiteral("Tesslar*"));
+    }
+
+    // Reset with the cops folder gone asks for the game folder, whose dialog would close the work.
+    void resetInAWrongFolderAsksAboutTheWorkBeforeTheDialog()
+    {
+        editor_->click("SpeedButton3");
+        const QString cops = QFileInfo(QString::fromStdString(game_->trackPath(Canyon))).path();
+        QVERIFY(QDir().rename(cops, cops + QStringLiteral(".away")));
+        QStringList asked;
+        const ModalPoll poll(
+            [&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box || asked.contains(box->text()))
+                    return false;
+                asked << box->text();
+                // Yes to the folder question, Cancel to the one about the work.
+                box->button(box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Cancel)->click();
+                return asked.size() == 2;
+            },
+            true);
+        editor_->click("BitBtnReset");
+        QVERIFY(QDir().rename(cops + QStringLiteral(".away"), cops));
+
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[1], QStringLiteral("Save changes to Canyon (Corsica)?"));
+        QCOMPARE(tree()->topLevelItem(0)->text(0), QStringLiteral("Canyon (Corsica)"));
+        QCOMPARE(editor_->slotPicture(2), 2);
+        QCOMPARE(editor_->caption(), QStringLiteral("Tesslar*"));
+        QVERIFY(editor_->find<QAction>("Undo1")->isEnabled());
     }
 
     void theWheelTurnsTheListOnlyWithTheFocus()
