@@ -260,6 +260,42 @@ private Q_SLOTS:
         QCOMPARE(game_->readTrack(Canyon).count, 2);
     }
 
+    void saveCopyAsProposesTheTracksNameAndAddsTheSuffix()
+    {
+        const FakeHome home;
+        const QString documents = home.mkpath(QStringLiteral("Documents"));
+        const QString elsewhere = home.mkpath(QStringLiteral("copies"));
+        QString openedIn;
+        QString proposed;
+        const auto saveCopy = [&](const QString& typed) {
+            const ModalPoll poll(
+                [&](QWidget* modal) {
+                    auto* dialog = qobject_cast<QFileDialog*>(modal);
+                    if (!dialog)
+                        return false;
+                    openedIn = dialog->directory().absolutePath();
+                    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    proposed = name->text();
+                    dialog->setDirectory(elsewhere);
+                    name->setText(typed);
+                    static_cast<QDialog*>(dialog)->accept();
+                    return true;
+                },
+                true);
+            editor_->keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        };
+
+        saveCopy(QStringLiteral("mine"));
+        QCOMPARE(openedIn, documents);
+        QCOMPARE(proposed, QStringLiteral("canyon.cop"));
+        QVERIFY(QFile::exists(elsewhere + QStringLiteral("/mine.cop")));
+
+        // The next copy starts where the last one went; a suffix typed is kept.
+        saveCopy(QStringLiteral("other.bak"));
+        QCOMPARE(openedIn, elsewhere);
+        QVERIFY(QFile::exists(elsewhere + QStringLiteral("/other.bak")));
+    }
+
     void aFailedSaveShowsWhyWithoutAClick()
     {
         editor_->selectSlot(2);

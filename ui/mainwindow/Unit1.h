@@ -167,5 +167,6 @@ private:
     TFormSetDir* formSetDir_ = nullptr;
     TFormAbout* formAbout_ = nullptr;
     TFormVersions* formVersions_ = nullptr;
-    QString lastFolder_;  // where the file dialogs open
+    QString lastFolder_;  // where Load From File opens
+    QString copyFolder_;  // where the last copy went, for this run only
 };

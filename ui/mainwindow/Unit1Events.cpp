@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <chrono>
@@ -252,11 +253,19 @@ void TFormTesslar::Exit1Click()
 void TFormTesslar::SaveCopyAs1Click()
 {
     guarded([this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Copy As"), lastFolder_,
-                                                          tesslar::uitexts::CopFileFilter());
-        if (path.isEmpty())
+        // Copies go where the last one went in this run, else among the user's documents, never
+        // into the game folder unasked.
+        const QString folder =
+            copyFolder_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : copyFolder_;
+        QFileDialog dialog(this, QStringLiteral("Save Copy As"), folder, tesslar::uitexts::CopFileFilter());
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // Without its suffix a copy would be hidden from Load From File's filter.
+        dialog.setDefaultSuffix(QStringLiteral("cop"));
+        dialog.selectFile(QString::fromStdString(tesslar::FileNameOf(document_.Track().path)));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
-        lastFolder_ = QFileInfo(path).path();
+        const QString path = dialog.selectedFiles().constFirst();
+        copyFolder_ = QFileInfo(path).path();
         commands_.SaveCopyAs(path.toStdString());
     });
 }
