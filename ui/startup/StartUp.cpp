@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -14,6 +15,7 @@
 #include "IniSettingsStore.h"
 #include "Language.h"
 #include "Pictures.h"
+#include "PlatformStart.h"
 #include "TrackDocument.h"
 #include "Unit1.h"
 
@@ -64,7 +66,9 @@ int RunTesslar(int argc, char* argv[])
     IniSettingsStore settings;
 
     int qtArgc = static_cast<int>(arguments.forQt.size()) - 1;
+    std::optional<PlatformStart> platformStart(std::in_place);
     QApplication application(qtArgc, arguments.forQt.data());
+    platformStart.reset();
     // The style chosen by -style or the platform, only with its overflow icons read when needed.
     QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
     InstallTranslations(arguments.language);
