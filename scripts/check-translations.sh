@@ -5,7 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate-qt6 || echo /usr/lib/qt6/bin/lupdate)
-update() { "$lupdate" -silent -no-obsolete -locations none -extensions cpp,h ui -ts "$1"; }
+# update FILE [AS]: the English file holds the plural forms alone, every other English text being
+# the source's own; AS names the file a scratch copy stands for.
+update() {
+  local only=()
+  [[ ${2:-$1} == *_en.ts ]] && only=(-pluralonly)
+  "$lupdate" -silent -no-obsolete -locations none "${only[@]}" -extensions cpp,h ui -ts "$1"
+}
 
 if [ "${1:-}" = --update ]; then
   for ts in ui/translations/*.ts; do update "$ts"; done
@@ -16,7 +22,7 @@ failures=0
 for ts in ui/translations/*.ts; do
   scratch=$(mktemp --suffix=.ts)
   cp "$ts" "$scratch"
-  update "$scratch"
+  update "$scratch" "$ts"
   if ! diff -q "$ts" "$scratch" >/dev/null; then
     echo "FAIL: $ts does not match the texts in the code (scripts/check-translations.sh --update):" >&2
     diff "$ts" "$scratch" | head -20 >&2

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Language.h"
 #include "StartUp.h"
 #include "UiFixture.h"
 #include "Unit2.h"
@@ -44,7 +45,11 @@ private:
     bool enabled(const char* name) const { return editor_->find<QAbstractButton>(name)->isEnabled(); }
 
 private Q_SLOTS:
-    void initTestCase() { tesslar::SetApplicationTitle(); }
+    void initTestCase()
+    {
+        tesslar::SetApplicationTitle();
+        tesslar::InstallTranslations("en");
+    }
 
     void init()
     {
@@ -129,7 +134,7 @@ private Q_SLOTS:
         editor_->click("BitBtnSave");
         const auto* message = editor_->find<QLabel>("StatusMessage");
         QVERIFY(message->isVisible());
-        QCOMPARE(message->text(), QStringLiteral("Saved canyon.cop: 3 cop(s)"));
+        QCOMPARE(message->text(), QStringLiteral("Saved canyon.cop: 3 cops"));
         QCOMPARE(editor_->statusText(), game_->path());
         QCOMPARE(game_->readTrack(Canyon).count, 3);
     }

@@ -163,8 +163,7 @@ private Q_SLOTS:
         std::map<std::size_t, std::size_t> many;
         for (std::size_t slot = 0; slot < 68; ++slot)
             many[slot] = slot % 6;
-        const QString lost =
-            QStringLiteral("44 cop record(s) in this file cannot be shown and will be dropped by Save.");
+        const QString lost = QStringLiteral("44 cop records in this file cannot be shown and will be dropped by Save.");
 
         // Kept as a version by the save that replaces it.
         game_->writeTrack(Canyon, many);

@@ -2,7 +2,9 @@
 // as they have always been and ours are Russian; under any other, everything is English.
 #include <QAbstractButton>
 #include <QAction>
+#include <QDate>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 
 #include "Language.h"
 #include "StartUp.h"
+#include "TranslatedTexts.h"
 #include "UiFixture.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -28,6 +31,9 @@ struct Expected {
     QString editMenu;
     QString dirLabel;
     QString tracksTitle;
+    QString savedOne;  // the passing message after a save of one cop, and of eight
+    QString savedEight;
+    QString march;  // the start of the month's name in dates
 };
 
 Expected ForLanguage(const QString& language)
@@ -38,13 +44,19 @@ Expected ForLanguage(const QString& language)
                 QStringLiteral("&Да"),
                 QStringLiteral(" &Edit "),
                 QStringLiteral("Укажите путь к директории с игрой"),
-                QStringLiteral("Tracks")};
+                QStringLiteral("Tracks"),
+                QStringLiteral("Сохранён canyon.cop: 1 машина"),
+                QStringLiteral("Сохранён canyon.cop: 8 машин"),
+                QStringLiteral("мар")};
     return {QStringLiteral("The path to the game directory is not set! Set it now?"),
             QStringLiteral("File: '%1' - not found!\nCreate a new settings file for the track %2"),
             QStringLiteral("&Yes"),
             QStringLiteral(" &Edit "),
             QStringLiteral("Specify the path to the game directory"),
-            QStringLiteral("Tracks")};
+            QStringLiteral("Tracks"),
+            QStringLiteral("Saved canyon.cop: 1 cop"),
+            QStringLiteral("Saved canyon.cop: 8 cops"),
+            QStringLiteral("March")};
 }
 
 }  // namespace
@@ -124,6 +136,17 @@ private Q_SLOTS:
         QCOMPARE(setDir->findChild<QLabel*>(QStringLiteral("Label1"))->text(), expected_.dirLabel);
         QCOMPARE(setDir->findChild<QPushButton*>(QStringLiteral("Button1"))->text(), QStringLiteral("Set"));
         QCOMPARE(setDir->findChild<QPushButton*>(QStringLiteral("Button2"))->text(), QStringLiteral("Cancel"));
+    }
+
+    void pluralsAndDatesSpeakTheLanguage_data() { languages(); }
+    void pluralsAndDatesSpeakTheLanguage()
+    {
+        const tesslar::TranslatedTexts texts;
+        QCOMPARE(QString::fromStdString(texts.Saved("canyon.cop", 1)), expected_.savedOne);
+        QCOMPARE(QString::fromStdString(texts.Saved("canyon.cop", 8)), expected_.savedEight);
+        // The kept versions' dates are written by the default locale.
+        const QString date = QLocale().toString(QDate(2026, 3, 1), QStringLiteral("d MMMM yyyy"));
+        QVERIFY2(date.contains(expected_.march), qPrintable(date));
     }
 
 private:

@@ -92,9 +92,8 @@ std::string TranslatedTexts::StrayBytes(std::int64_t bytes) const
 
 std::string TranslatedTexts::HeaderDiffers(std::int32_t header, std::int32_t records) const
 {
-    //: %1 is the count the file's header gives, %2 the records the file holds.
-    return QCoreApplication::translate("CommandTexts", "Its header counts %1 record(s); it holds %2.")
-        .arg(header)
+    //: %n is the count the file's header gives, %1 the records the file holds.
+    return QCoreApplication::translate("CommandTexts", "Its header counts %n record(s); it holds %1.", nullptr, header)
         .arg(records)
         .toStdString();
 }

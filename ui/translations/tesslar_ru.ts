@@ -43,11 +43,6 @@ Create a new settings file for the track %2</source>
         <translation>%1 содержит то, что Save не запишет обратно как есть:</translation>
     </message>
     <message>
-        <source>Its header counts %1 record(s); it holds %2.</source>
-        <extracomment>%1 is the count the file&apos;s header gives, %2 the records the file holds.</extracomment>
-        <translation>Заголовок называет записей: %1; в файле их %2.</translation>
-    </message>
-    <message>
         <source>Save will rewrite the file; the bytes it replaces are kept as a version (File › Versions…).</source>
         <translation>Save перезапишет файл; заменённые байты сохранятся как версия (File › Versions…).</translation>
     </message>
@@ -90,6 +85,15 @@ Create a new settings file for the track %2</source>
     <message>
         <source>Save cannot write the file: it is write-protected. File › Save Copy As… writes the track where you choose.</source>
         <translation>Save не может записать файл: он защищён от записи. File › Save Copy As… запишет трассу туда, куда вы укажете.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its header counts %n record(s); it holds %1.</source>
+        <extracomment>%n is the count the file&apos;s header gives, %1 the records the file holds.</extracomment>
+        <translation>
+            <numerusform>Заголовок называет записей: %n; в файле их %1.</numerusform>
+            <numerusform>Заголовок называет записей: %n; в файле их %1.</numerusform>
+            <numerusform>Заголовок называет записей: %n; в файле их %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
