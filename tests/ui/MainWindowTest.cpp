@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ElidedLabel.h"
 #include "Language.h"
 #include "Pictures.h"
 #include "StartUp.h"
@@ -425,6 +426,58 @@ private Q_SLOTS:
         controls << editor_->find<QWidget>("Panel2")->findChildren<QWidget*>();
         for (const QWidget* control : controls)
             QVERIFY2(shownWhole(control), qPrintable(control->objectName()));
+    }
+
+    // Steam and Proton folders run to hundreds of characters: the status bar elides the game
+    // folder in the middle, and neither it nor a passing message decides the window's width.
+    void aLongGameFolderOrMessageNeverWidensTheWindow()
+    {
+        editor_.reset();
+        QString below = QStringLiteral("Steam/steamapps/compatdata/1234567/pfx/drive_c/Program Files (x86)");
+        while (config_->path().size() + below.size() < 300)
+            below += QStringLiteral("/Racing Game Collection");
+        const QString folder = config_->mkpath(below);
+        config_->setDirName(folder);
+        editor_ = std::make_unique<Editor>();
+        TFormTesslar& form = editor_->form();
+        const QRect screen = form.screen()->availableGeometry();
+        QVERIFY(screen.contains(form.frameGeometry()));
+        QVERIFY(form.minimumSizeHint().width() < screen.width());
+
+        auto* status = editor_->find<ElidedLabel>("StatusGameFolder");
+        QCOMPARE(status->toolTip(), folder);
+        const QString shown = status->ShownText();
+        QVERIFY2(shown.size() < folder.size() && shown.contains(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(folder.startsWith(shown.section(QChar(0x2026), 0, 0)));
+        QVERIFY(folder.endsWith(shown.section(QChar(0x2026), 1)));
+
+        const int width = form.width();
+        const int least = form.minimumSizeHint().width();
+        form.ShowPassingMessage(
+            QStringLiteral("canyon.cop был изменён на диске; Saved canyon.cop: 3 cop(s). ").repeated(6).toStdString());
+        QCoreApplication::sendPostedEvents();
+        auto* message = editor_->find<ElidedLabel>("StatusMessage");
+        QVERIFY(message->isVisible());
+        QVERIFY(message->ShownText().endsWith(QChar(0x2026)));
+        QCOMPARE(form.width(), width);
+        QCOMPARE(form.minimumSizeHint().width(), least);
+    }
+
+    // A larger window gives its width to the strip and its height to the tree, whose width stays.
+    void aLargerWindowGoesToTheStripAndTheTree()
+    {
+        TFormTesslar& form = editor_->form();
+        const auto* tree = editor_->find<QWidget>("TreeView1");
+        const auto* strip = editor_->find<QWidget>("TrackStrip1");
+        const QSize treeBefore = tree->size();
+        const QSize stripBefore = strip->size();
+        const QSize wanted = form.size() + QSize(300, 120);
+        form.resize(wanted);
+        QTRY_COMPARE(form.size(), wanted);
+        QCOMPARE(strip->width(), stripBefore.width() + 300);
+        QCOMPARE(strip->height(), stripBefore.height());
+        QCOMPARE(tree->width(), treeBefore.width());
+        QCOMPARE(tree->height(), treeBefore.height() + 120);
     }
 
     void informationPanelTextCanBeSelectedAndCopied()

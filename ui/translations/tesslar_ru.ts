@@ -391,5 +391,13 @@ Create a new settings file for the track %2</source>
         <source>Kind code: %1</source>
         <translation>Код вида: %1</translation>
     </message>
+    <message>
+        <source>The game folder was moved or removed.</source>
+        <translation>Папка игры перемещена или удалена.</translation>
+    </message>
+    <message>
+        <source>The game folder&apos;s cops folder was moved or removed.</source>
+        <translation>Папка cops в папке игры перемещена или удалена.</translation>
+    </message>
 </context>
 </TS>
