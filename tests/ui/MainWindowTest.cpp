@@ -341,6 +341,42 @@ private Q_SLOTS:
         QCOMPARE(loads.size(), 1);
     }
 
+    // One Escape closes the completion list and gives up what was typed.
+    void oneEscapeInTheCompletionListShowsTheShownTrack()
+    {
+        editor_->chooseTrack(Canyon);
+        auto* list = editor_->find<TrackListBox>("ComboBox1");
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), QStringLiteral("a"));
+        QAbstractItemView* popup = list->findChild<QCompleter*>()->popup();
+        QVERIFY(popup->isVisible());
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(list->currentText(), QStringLiteral("Canyon"));
+        QCOMPARE(editor_->listIndex(), Canyon);
+    }
+
+    // Ctrl+X cuts the text selected in the track list's field; with none selected it is Exit.
+    void ctrlXCutsSelectedTextInTheTrackList()
+    {
+        editor_->chooseTrack(Canyon);
+        editor_->selectSlot(2);
+        editor_->click("SpeedButton3");  // unsaved, so that Exit asks before it ends the test
+        auto* list = editor_->find<TrackListBox>("ComboBox1");
+        list->setFocus();
+        list->lineEdit()->setSelection(0, 3);
+        const auto ctrlX = [&] { editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_X)); };
+        QCOMPARE(answerBoxes(ctrlX, QMessageBox::Cancel).size(), 0u);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Can"));
+        QCOMPARE(list->lineEdit()->text(), QStringLiteral("yon"));
+
+        list->lineEdit()->deselect();
+        const auto asked = answerBoxes(ctrlX, QMessageBox::Cancel);
+        QCOMPARE(asked.size(), 1u);
+        QCOMPARE(asked[0].text, QStringLiteral("Сохранить изменения в Canyon (Corsica)?"));
+    }
+
     void eachPickFromTheListLoadsOnce()
     {
         auto* tree = editor_->find<QTreeWidget>("TreeView1");
