@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -128,6 +129,16 @@ private Q_SLOTS:
         QCOMPARE(list->currentText(), QString());
         QVERIFY(editor_->treeIsEmpty());
         QVERIFY(editor_->treeHasFocus());
+        // The empty tree says what to do: painted on it, and to accessibility tools.
+        auto* tree = editor_->find<QTreeWidget>("TreeView1");
+        QCOMPARE(tree->accessibleDescription(), QStringLiteral("Выберите трассу в списке выше"));
+        const QImage empty = tree->viewport()->grab().toImage();
+        const QRgb base = tree->palette().color(QPalette::Base).rgb();
+        int painted = 0;
+        for (int y = 0; y < empty.height(); ++y)
+            for (int x = 0; x < empty.width(); ++x)
+                painted += empty.pixel(x, y) != base ? 1 : 0;
+        QVERIFY(painted > 50);
         QCOMPARE(editor_->statusText(), game_->path());
         QVERIFY(editor_->find<QPlainTextEdit>("Memo1")->isReadOnly());
         // The dialogs are made when first opened, so that the window shows sooner.
@@ -155,6 +166,7 @@ private Q_SLOTS:
         QVERIFY(root->isExpanded());
         QCOMPARE(root->data(0, ImageIndexRole).toInt(), TrackImage);
         QCOMPARE(root->childCount(), 24);
+        QCOMPARE(tree->accessibleDescription(), QString());
         for (int i = 0; i < 24; ++i) {
             QCOMPARE(editor_->slotText(i), QString::number((i + 1) * 100));
             QVERIFY(!root->child(i)->icon(0).isNull());
