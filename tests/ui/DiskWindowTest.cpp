@@ -157,6 +157,31 @@ private Q_SLOTS:
         QCOMPARE(notice->text(), QStringLiteral("canyon.cop was removed from disk."));
     }
 
+    // Moving the game folder, or its cops folder, away is told at once, and so is their return.
+    void aGameOrCopsFolderMovedAwayIsToldAtOnce_data()
+    {
+        QTest::addColumn<int>("up");  // folders above the cop file
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("cops folder") << 1 << QStringLiteral("The game folder's cops folder was moved or removed.");
+        QTest::newRow("game folder") << 4 << QStringLiteral("The game folder was moved or removed.");
+    }
+
+    void aGameOrCopsFolderMovedAwayIsToldAtOnce()
+    {
+        QFETCH(int, up);
+        QFETCH(QString, notice);
+        std::filesystem::path folder = game_->trackPath(Canyon);
+        for (int i = 0; i < up; ++i)
+            folder = folder.parent_path();
+        const std::filesystem::path away = folder.string() + "-away";
+        auto* shown = editor_->find<QLabel>("StatusDisk");
+        std::filesystem::rename(folder, away);
+        QTRY_VERIFY_WITH_TIMEOUT(shown->isVisible(), 5000);
+        QCOMPARE(shown->text(), notice);
+        std::filesystem::rename(away, folder);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown->isVisible(), 5000);
+    }
+
     // 68 records at 100, 200, … 6800: Canyon's 24 slots take 24 of them.
     void restoreAndLoadFromFileTellWhatTheTrackCannotTake()
     {

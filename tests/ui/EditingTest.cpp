@@ -67,6 +67,10 @@ private Q_SLOTS:
         press(Qt::Key_Plus);
         press(Qt::Key_Plus, Qt::KeypadModifier);
         QCOMPARE(editor_->slotText(2), QStringLiteral("310"));
+        // The + key without Shift.
+        press(Qt::Key_Equal);
+        QCOMPARE(editor_->slotText(2), QStringLiteral("315"));
+        press(Qt::Key_Minus);
         press(Qt::Key_Minus);
         QCOMPARE(editor_->slotText(2), QStringLiteral("305"));
         press(Qt::Key_Space);  // cycles on from red to yellow

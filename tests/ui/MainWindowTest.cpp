@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ElidedLabel.h"
 #include "Language.h"
 #include "Pictures.h"
 #include "StartUp.h"
@@ -127,6 +129,16 @@ private Q_SLOTS:
         QCOMPARE(list->currentText(), QString());
         QVERIFY(editor_->treeIsEmpty());
         QVERIFY(editor_->treeHasFocus());
+        // The empty tree says what to do: painted on it, and to accessibility tools.
+        auto* tree = editor_->find<QTreeWidget>("TreeView1");
+        QCOMPARE(tree->accessibleDescription(), QStringLiteral("Выберите трассу в списке выше"));
+        const QImage empty = tree->viewport()->grab().toImage();
+        const QRgb base = tree->palette().color(QPalette::Base).rgb();
+        int painted = 0;
+        for (int y = 0; y < empty.height(); ++y)
+            for (int x = 0; x < empty.width(); ++x)
+                painted += empty.pixel(x, y) != base ? 1 : 0;
+        QVERIFY(painted > 50);
         QCOMPARE(editor_->statusText(), game_->path());
         QVERIFY(editor_->find<QPlainTextEdit>("Memo1")->isReadOnly());
         // The dialogs are made when first opened, so that the window shows sooner.
@@ -154,6 +166,7 @@ private Q_SLOTS:
         QVERIFY(root->isExpanded());
         QCOMPARE(root->data(0, ImageIndexRole).toInt(), TrackImage);
         QCOMPARE(root->childCount(), 24);
+        QCOMPARE(tree->accessibleDescription(), QString());
         for (int i = 0; i < 24; ++i) {
             QCOMPARE(editor_->slotText(i), QString::number((i + 1) * 100));
             QVERIFY(!root->child(i)->icon(0).isNull());
@@ -340,6 +353,42 @@ private Q_SLOTS:
         QCOMPARE(loads.size(), 1);
     }
 
+    // One Escape closes the completion list and gives up what was typed.
+    void oneEscapeInTheCompletionListShowsTheShownTrack()
+    {
+        editor_->chooseTrack(Canyon);
+        auto* list = editor_->find<TrackListBox>("ComboBox1");
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), QStringLiteral("a"));
+        QAbstractItemView* popup = list->findChild<QCompleter*>()->popup();
+        QVERIFY(popup->isVisible());
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(list->currentText(), QStringLiteral("Canyon"));
+        QCOMPARE(editor_->listIndex(), Canyon);
+    }
+
+    // Ctrl+X cuts the text selected in the track list's field; with none selected it is Exit.
+    void ctrlXCutsSelectedTextInTheTrackList()
+    {
+        editor_->chooseTrack(Canyon);
+        editor_->selectSlot(2);
+        editor_->click("SpeedButton3");  // unsaved, so that Exit asks before it ends the test
+        auto* list = editor_->find<TrackListBox>("ComboBox1");
+        list->setFocus();
+        list->lineEdit()->setSelection(0, 3);
+        const auto ctrlX = [&] { editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_X)); };
+        QCOMPARE(answerBoxes(ctrlX, QMessageBox::Cancel).size(), 0u);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Can"));
+        QCOMPARE(list->lineEdit()->text(), QStringLiteral("yon"));
+
+        list->lineEdit()->deselect();
+        const auto asked = answerBoxes(ctrlX, QMessageBox::Cancel);
+        QCOMPARE(asked.size(), 1u);
+        QCOMPARE(asked[0].text, QStringLiteral("Сохранить изменения в Canyon (Corsica)?"));
+    }
+
     void eachPickFromTheListLoadsOnce()
     {
         auto* tree = editor_->find<QTreeWidget>("TreeView1");
@@ -425,6 +474,58 @@ private Q_SLOTS:
         controls << editor_->find<QWidget>("Panel2")->findChildren<QWidget*>();
         for (const QWidget* control : controls)
             QVERIFY2(shownWhole(control), qPrintable(control->objectName()));
+    }
+
+    // Steam and Proton folders run to hundreds of characters: the status bar elides the game
+    // folder in the middle, and neither it nor a passing message decides the window's width.
+    void aLongGameFolderOrMessageNeverWidensTheWindow()
+    {
+        editor_.reset();
+        QString below = QStringLiteral("Steam/steamapps/compatdata/1234567/pfx/drive_c/Program Files (x86)");
+        while (config_->path().size() + below.size() < 300)
+            below += QStringLiteral("/Racing Game Collection");
+        const QString folder = config_->mkpath(below);
+        config_->setDirName(folder);
+        editor_ = std::make_unique<Editor>();
+        TFormTesslar& form = editor_->form();
+        const QRect screen = form.screen()->availableGeometry();
+        QVERIFY(screen.contains(form.frameGeometry()));
+        QVERIFY(form.minimumSizeHint().width() < screen.width());
+
+        auto* status = editor_->find<ElidedLabel>("StatusGameFolder");
+        QCOMPARE(status->toolTip(), folder);
+        const QString shown = status->ShownText();
+        QVERIFY2(shown.size() < folder.size() && shown.contains(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(folder.startsWith(shown.section(QChar(0x2026), 0, 0)));
+        QVERIFY(folder.endsWith(shown.section(QChar(0x2026), 1)));
+
+        const int width = form.width();
+        const int least = form.minimumSizeHint().width();
+        form.ShowPassingMessage(
+            QStringLiteral("canyon.cop был изменён на диске; Saved canyon.cop: 3 cop(s). ").repeated(6).toStdString());
+        QCoreApplication::sendPostedEvents();
+        auto* message = editor_->find<ElidedLabel>("StatusMessage");
+        QVERIFY(message->isVisible());
+        QVERIFY(message->ShownText().endsWith(QChar(0x2026)));
+        QCOMPARE(form.width(), width);
+        QCOMPARE(form.minimumSizeHint().width(), least);
+    }
+
+    // A larger window gives its width to the strip and its height to the tree, whose width stays.
+    void aLargerWindowGoesToTheStripAndTheTree()
+    {
+        TFormTesslar& form = editor_->form();
+        const auto* tree = editor_->find<QWidget>("TreeView1");
+        const auto* strip = editor_->find<QWidget>("TrackStrip1");
+        const QSize treeBefore = tree->size();
+        const QSize stripBefore = strip->size();
+        const QSize wanted = form.size() + QSize(300, 120);
+        form.resize(wanted);
+        QTRY_COMPARE(form.size(), wanted);
+        QCOMPARE(strip->width(), stripBefore.width() + 300);
+        QCOMPARE(strip->height(), stripBefore.height());
+        QCOMPARE(tree->width(), treeBefore.width());
+        QCOMPARE(tree->height(), treeBefore.height() + 120);
     }
 
     void informationPanelTextCanBeSelectedAndCopied()

@@ -69,6 +69,19 @@ private:
                     return {x, y};
         return {};
     }
+    // How tall the green cop is drawn: the rows its pixels take.
+    int greenHeight() const
+    {
+        const QImage image = view()->grab().toImage();
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            bool green = false;
+            for (int x = 0; x < image.width() && !green; ++x)
+                green = isGreenCop(image.pixel(x, y));
+            rows += green ? 1 : 0;
+        }
+        return rows;
+    }
     QString undoText() const { return editor_->find<QAction>("Undo1")->text(); }
     QString counts() const { return editor_->find<tesslar::KindCounts>("KindCounts1")->accessibleDescription(); }
 
@@ -101,7 +114,8 @@ private:
         for (int y = 0; y < view()->height() && tip.isEmpty(); y += 2) {
             QHelpEvent help(QEvent::ToolTip, QPoint(x, y), view()->mapToGlobal(QPoint(x, y)));
             QApplication::sendEvent(view(), &help);
-            if (QToolTip::isVisible())
+            // Off the pictures the strip's own tip shows.
+            if (QToolTip::isVisible() && QToolTip::text() != strip()->toolTip())
                 tip = QToolTip::text();
         }
         QToolTip::hideText();
@@ -276,9 +290,13 @@ private Q_SLOTS:
     {
         const double whole = strip()->PixelsPerUnit();
         const int x1200 = strip()->PositionX(1200);
+        const int carHeight = greenHeight();
+        QVERIFY(carHeight > 0);
         ctrlWheel(x1200, 3);
         QVERIFY(strip()->PixelsPerUnit() > 1.9 * whole);
         QTRY_VERIFY(strip()->horizontalScrollBar()->isVisible());
+        // The scroll bar lies under the rows: the cars keep their size.
+        QCOMPARE(greenHeight(), carHeight);
         QVERIFY(qAbs(strip()->PositionX(1200) - x1200) <= 1);
         QVERIFY(strip()->PositionX(0) < 0);
 

@@ -144,6 +144,20 @@ inline QString RemovedFromDiskNotice(const QString& fileName)
 {
     return QCoreApplication::translate("UiTexts", "%1 was removed from disk.").arg(fileName);
 }
+inline QString GameFolderGoneNotice()
+{
+    return QCoreApplication::translate("UiTexts", "The game folder was moved or removed.");
+}
+inline QString CopsFolderGoneNotice()
+{
+    return QCoreApplication::translate("UiTexts", "The game folder's cops folder was moved or removed.");
+}
+
+// Painted on the empty slot tree until a track is shown.
+inline QString ChooseTrackHint()
+{
+    return QCoreApplication::translate("UiTexts", "Choose a track in the list above");
+}
 
 // The file dialogs of Save Copy As and Load From File.
 inline QString CopFileFilter()

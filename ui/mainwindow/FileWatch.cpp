@@ -9,6 +9,24 @@
 
 namespace tesslar {
 
+namespace {
+
+// From a cop file up: cops, track, gamedata, the game folder.
+constexpr int GameFolderUp = 4;
+
+}  // namespace
+
+Gone WhatIsGone(const std::string& trackPath)
+{
+    std::filesystem::path folder = PathFromUtf8(trackPath).parent_path();
+    const std::filesystem::path cops = folder;
+    for (int up = 1; up < GameFolderUp; ++up)
+        folder = folder.parent_path();
+    if (!FindPathIgnoringCase(folder))
+        return Gone::GameFolder;
+    return FindPathIgnoringCase(cops) ? Gone::File : Gone::CopsFolder;
+}
+
 FileWatch::FileWatch(const TrackDocument& document, QObject* parent) : QObject(parent), document_(document)
 {
     settle_.setSingleShot(true);
@@ -41,12 +59,18 @@ void FileWatch::watch()
         watcher_.removePaths(watched);
     if (!document_.IsLoaded() || document_.Track().path.empty())
         return;
-    // The file as the game has it, whatever its capitalisation; one not made yet has its folder watched.
-    const std::filesystem::path built = PathFromUtf8(document_.Track().path);
-    if (const auto file = FindPathIgnoringCase(built))
-        watcher_.addPath(FromUtf8(Utf8FromPath(*file)));
-    if (const auto folder = FindPathIgnoringCase(built.parent_path()))
-        watcher_.addPath(FromUtf8(Utf8FromPath(*folder)));
+    // The file and its folders as the game has them, whatever their capitalisation; of those that
+    // are gone, the folder above is watched for their return.
+    std::filesystem::path path = PathFromUtf8(document_.Track().path);
+    QStringList paths;
+    for (int up = 0; up <= GameFolderUp + 1; ++up) {
+        if (const auto found = FindPathIgnoringCase(path))
+            paths.append(FromUtf8(Utf8FromPath(*found)));
+        path = path.parent_path();
+    }
+    paths.removeDuplicates();
+    if (!paths.isEmpty())
+        watcher_.addPaths(paths);
 }
 
 }  // namespace tesslar

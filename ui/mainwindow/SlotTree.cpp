@@ -1,5 +1,7 @@
 #include "SlotTree.h"
 
+#include <QPainter>
+
 #include "Pictures.h"
 #include "SlotPicture.h"
 #include "StripTexts.h"
@@ -33,6 +35,8 @@ SlotTree::SlotTree(TrackDocument& document, QWidget* parent) : QTreeWidget(paren
     palette.setColor(QPalette::Base, Qt::white);
     setPalette(palette);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &SlotTree::userSelected);
+    // Painted text is not read out: the hint is told to accessibility tools too.
+    setAccessibleDescription(uitexts::ChooseTrackHint());
     document_.AddObserver(*this);
 }
 
@@ -60,7 +64,21 @@ void SlotTree::TrackChanged()
         root->setExpanded(true);
         scrollToTop();
     }
+    setAccessibleDescription(document_.IsLoaded() ? QString() : uitexts::ChooseTrackHint());
     drawing_ = false;
+}
+
+void SlotTree::paintEvent(QPaintEvent* event)
+{
+    QTreeWidget::paintEvent(event);
+    if (topLevelItemCount() > 0)
+        return;
+    constexpr int margin = 8;
+    const QRect line = viewport()->rect().adjusted(margin, margin, -margin, -margin);
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop,
+                     fontMetrics().elidedText(uitexts::ChooseTrackHint(), Qt::ElideRight, line.width()));
 }
 
 void SlotTree::SlotChanged(std::size_t slot)

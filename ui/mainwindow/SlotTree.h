@@ -28,6 +28,10 @@ public:
     void SlotChanged(std::size_t slot) override;
     void SelectionChanged() override;
 
+protected:
+    // Until a track is shown, a hint of what to do in place of the nodes.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QTreeWidgetItem* slotItem(std::size_t slot) const;
     void showSlot(QTreeWidgetItem* item, std::size_t slot);

@@ -1,9 +1,9 @@
 #include "StatusLine.h"
 
-#include <QLabel>
-
 #include <chrono>
 
+#include "ElidedLabel.h"
+#include "FileWatch.h"
 #include "TrackDocument.h"
 #include "UiTexts.h"
 #include "Utf8.h"
@@ -12,19 +12,33 @@ namespace tesslar {
 
 namespace {
 
-QLabel* NewLabel(const char* name, QWidget* parent)
+ElidedLabel* NewLabel(const char* name, Qt::TextElideMode mode, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new ElidedLabel(mode, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
 
+QString GoneNotice(Gone gone, const QString& file)
+{
+    switch (gone) {
+    case Gone::GameFolder:
+        return uitexts::GameFolderGoneNotice();
+    case Gone::CopsFolder:
+        return uitexts::CopsFolderGoneNotice();
+    case Gone::File:
+        break;
+    }
+    return uitexts::RemovedFromDiskNotice(file);
+}
+
 }  // namespace
 
+// A long game folder keeps both its start and its own name at its end.
 StatusLine::StatusLine(const TrackDocument& document, QWidget* parent)
-    : QStatusBar(parent), document_(document), gameFolder_(NewLabel("StatusGameFolder", this)),
-      disk_(NewLabel("StatusDisk", this)), passing_(NewLabel("StatusMessage", this))
+    : QStatusBar(parent), document_(document), gameFolder_(NewLabel("StatusGameFolder", Qt::ElideMiddle, this)),
+      disk_(NewLabel("StatusDisk", Qt::ElideRight, this)), passing_(NewLabel("StatusMessage", Qt::ElideRight, this))
 {
     setObjectName(QStringLiteral("StatusBar1"));
     addWidget(gameFolder_, 1);
@@ -45,7 +59,7 @@ StatusLine::~StatusLine()
 
 void StatusLine::SetGameFolder(const QString& folder)
 {
-    gameFolder_->setText(folder);
+    gameFolder_->SetWholeText(folder);
 }
 
 QString StatusLine::GameFolder() const
@@ -55,12 +69,17 @@ QString StatusLine::GameFolder() const
 
 void StatusLine::ShowPassing(const QString& message)
 {
-    passing_->setText(message);
+    passing_->SetWholeText(message);
     passing_->show();
     passingTimer_.start();
 }
 
 void StatusLine::EditStateChanged()
+{
+    ShowDiskState();
+}
+
+void StatusLine::ShowDiskState()
 {
     const EditState& state = document_.Edit();
     const QString file = FromUtf8(state.fileName);
@@ -69,10 +88,10 @@ void StatusLine::EditStateChanged()
         disk_->hide();
         return;
     case DiskState::Changed:
-        disk_->setText(uitexts::ChangedOnDiskNotice(file));
+        disk_->SetWholeText(uitexts::ChangedOnDiskNotice(file));
         break;
     case DiskState::Removed:
-        disk_->setText(uitexts::RemovedFromDiskNotice(file));
+        disk_->SetWholeText(GoneNotice(WhatIsGone(document_.Track().path), file));
         break;
     }
     disk_->show();

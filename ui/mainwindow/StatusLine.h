@@ -5,14 +5,14 @@
 
 #include "DocumentObserver.h"
 
-class QLabel;
-
 namespace tesslar {
 
+class ElidedLabel;
 class TrackDocument;
 
 // StatusBar1: the game folder as its lasting text; beside it, never in its place, a message for a
 // few seconds (saved, read again) and, while it holds, what became of the shown file on disk.
+// None of them widens the window: each is elided where the window is too narrow for it.
 class StatusLine : public QStatusBar, public DocumentObserver {
     Q_OBJECT
 
@@ -25,12 +25,14 @@ public:
     void ShowPassing(const QString& message);
 
     void EditStateChanged() override;
+    // What became of the shown file on disk; a folder on the way to it may have gone meanwhile.
+    void ShowDiskState();
 
 private:
     const TrackDocument& document_;
-    QLabel* gameFolder_;
-    QLabel* disk_;
-    QLabel* passing_;
+    ElidedLabel* gameFolder_;
+    ElidedLabel* disk_;
+    ElidedLabel* passing_;
     QTimer passingTimer_;
 };
 

@@ -13,6 +13,14 @@
 // its colours Blue, Green and Yellow share their names with cop kinds.
 namespace tesslar::uitexts {
 
+inline QString StripTip()
+{
+    return QCoreApplication::translate("UiTexts",
+                                       "The whole track, with each slot's cop at its place. Neighbouring slots take "
+                                       "turns in two rows, so that their pictures never cover each other. "
+                                       "Ctrl+wheel zooms.");
+}
+
 // What stands in a slot, as the track strip names it: one of it, and how many slots hold it.
 struct ContentNames {
     const char* one;

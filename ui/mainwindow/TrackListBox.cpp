@@ -24,6 +24,8 @@ TrackListBox::TrackListBox(QWidget* parent) : QComboBox(parent), completer_(new 
     completer_->setCaseSensitivity(Qt::CaseInsensitive);
     completer_->setCompletionMode(QCompleter::PopupCompletion);
     completer_->setWidget(lineEdit());
+    // Ahead of the completer's own filter, which would only close the list.
+    completer_->popup()->installEventFilter(this);
     connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             [this](const QModelIndex& index) { choose(findText(index.data().toString())); });
 
@@ -65,6 +67,16 @@ void TrackListBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QComboBox::keyPressEvent(event);
+}
+
+bool TrackListBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == completer_->popup() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && typed_) {
+        abandon();
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void TrackListBox::focusOutEvent(QFocusEvent* event)

@@ -31,6 +31,7 @@ constexpr int Margin = ImageListSize / 2 + PictureGap;  // so a cop at either en
 constexpr int TickLength = 4;
 constexpr int TickEvery = 100;
 constexpr std::array<int, 6> LabelSteps = {100, 200, 500, 1000, 2000, 5000};
+constexpr int WholeRows = 2 * (ImageListSize + 2 * PictureGap);  // two rows of the tree's pictures
 
 std::int64_t Span(const TrackState& track)
 {
@@ -54,7 +55,8 @@ TrackStrip::TrackStrip(TrackDocument& document, QWidget* parent) : QAbstractScro
     palette.setColor(QPalette::Base, Qt::white);  // as the tree's
     viewport()->setPalette(palette);
     scale_.SetMargin(Margin);
-    setMaximumHeight(sizeHint().height() + horizontalScrollBar()->sizeHint().height());
+    setMaximumHeight(sizeHint().height());
+    setToolTip(uitexts::StripTip());
     document_.AddObserver(*this);
 }
 
@@ -65,8 +67,9 @@ TrackStrip::~TrackStrip()
 
 QSize TrackStrip::sizeHint() const
 {
-    // The tree's pictures whole, in two rows.
-    return {400, 2 * frameWidth() + rulerHeight() + 2 * (ImageListSize + 2 * PictureGap)};
+    // The tree's pictures whole, in two rows, and under them room for the scroll bar of a zoom,
+    // which so never takes the rows' height.
+    return {400, 2 * frameWidth() + rulerHeight() + WholeRows + horizontalScrollBar()->sizeHint().height()};
 }
 
 QSize TrackStrip::minimumSizeHint() const
@@ -84,10 +87,15 @@ int TrackStrip::rulerHeight() const
     return fontMetrics().height() + PictureGap;
 }
 
+QRect TrackStrip::belowRuler() const
+{
+    return viewport()->rect().adjusted(0, rulerHeight(), 0, 0);
+}
+
 QRect TrackStrip::picturesArea() const
 {
-    const QRect all = viewport()->rect();
-    return all.adjusted(0, rulerHeight(), 0, 0);
+    const QRect all = belowRuler();
+    return {all.topLeft(), QSize(all.width(), std::min(all.height(), WholeRows))};
 }
 
 int TrackStrip::rows() const
@@ -121,7 +129,7 @@ QRect TrackStrip::pictureRect(std::size_t slot, std::int64_t position) const
 QRect TrackStrip::bandRect(std::size_t slot) const
 {
     const NudgeLimits limits = SlotNudgeLimits(document_.Track(), slot);
-    const QRect area = picturesArea();
+    const QRect area = belowRuler();
     return {QPoint(PositionX(limits.low), area.top()), QPoint(PositionX(limits.high), area.bottom())};
 }
 
@@ -324,7 +332,7 @@ bool TrackStrip::viewportEvent(QEvent* event)
         const QString tip = uitexts::SlotTip(track.slots[*slot], KindOfSlot(track, *slot));
         QToolTip::showText(help->globalPos(), tip, viewport(), picture);
     } else {
-        QToolTip::hideText();
+        QToolTip::showText(help->globalPos(), toolTip(), viewport());
     }
     return true;
 }

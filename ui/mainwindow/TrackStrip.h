@@ -67,6 +67,8 @@ private:
     };
 
     int rulerHeight() const;
+    QRect belowRuler() const;
+    // The two rows of pictures; the room under them is the zoom's scroll bar's.
     QRect picturesArea() const;
     int rows() const;
     int pictureSize() const;

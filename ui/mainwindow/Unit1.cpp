@@ -74,6 +74,7 @@ TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWi
 
     fileWatch_ = new FileWatch(document_, this);
     connect(fileWatch_, &FileWatch::Changed, this, &TFormTesslar::FileMayHaveChanged);
+    connect(fileWatch_, &FileWatch::Changed, statusBar1_, &StatusLine::ShowDiskState);
     document_.AddObserver(*this);
     EditStateChanged();
     FormCreate();

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QStandardPaths>
@@ -63,11 +64,15 @@ bool TFormTesslar::event(QEvent* event)
 
 bool TFormTesslar::eventFilter(QObject* watched, QEvent* event)
 {
-    // The menu's shortcuts win over the track list's edit field: Ctrl+X exits there too.
+    // The menu's shortcuts win over the track list's edit field, but for Ctrl+X on selected text,
+    // which cuts it there as in every field; elsewhere Ctrl+X exits.
     if (watched == comboBox1_ && event->type() == QEvent::ShortcutOverride) {
-        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
         const QList<QAction*> actions = menuBar()->findChildren<QAction*>();
-        if (std::any_of(actions.begin(), actions.end(), [&](const QAction* a) { return a->shortcut() == pressed; }))
+        const bool cuts = key->matches(QKeySequence::Cut) && comboBox1_->lineEdit()->hasSelectedText();
+        if (!cuts &&
+            std::any_of(actions.begin(), actions.end(), [&](const QAction* a) { return a->shortcut() == pressed; }))
             return true;
     }
     if (watched == label2_ && event->type() == QEvent::MouseButtonRelease)
@@ -88,11 +93,18 @@ bool TFormTesslar::slotKeyPress(const QKeyEvent* event)
         return false;
     using Handler = void (TFormTesslar::*)();
     static const std::pair<int, Handler> keys[] = {
-        {Qt::Key_0, &TFormTesslar::SpeedButton4Click},     {Qt::Key_1, &TFormTesslar::SpeedButton1Click},
-        {Qt::Key_2, &TFormTesslar::SpeedButton2Click},     {Qt::Key_3, &TFormTesslar::SpeedButton3Click},
-        {Qt::Key_4, &TFormTesslar::SpeedButton7Click},     {Qt::Key_5, &TFormTesslar::SpeedButton5Click},
-        {Qt::Key_6, &TFormTesslar::SpeedButton6Click},     {Qt::Key_Plus, &TFormTesslar::SpeedButton8Click},
-        {Qt::Key_Minus, &TFormTesslar::SpeedButton9Click}, {Qt::Key_Space, &TFormTesslar::TreeView1DblClick},
+        {Qt::Key_0, &TFormTesslar::SpeedButton4Click},
+        {Qt::Key_1, &TFormTesslar::SpeedButton1Click},
+        {Qt::Key_2, &TFormTesslar::SpeedButton2Click},
+        {Qt::Key_3, &TFormTesslar::SpeedButton3Click},
+        {Qt::Key_4, &TFormTesslar::SpeedButton7Click},
+        {Qt::Key_5, &TFormTesslar::SpeedButton5Click},
+        {Qt::Key_6, &TFormTesslar::SpeedButton6Click},
+        {Qt::Key_Plus, &TFormTesslar::SpeedButton8Click},
+        {Qt::Key_Minus, &TFormTesslar::SpeedButton9Click},
+        {Qt::Key_Space, &TFormTesslar::TreeView1DblClick},
+        // The + key unshifted, where + needs Shift.
+        {Qt::Key_Equal, &TFormTesslar::SpeedButton8Click},
     };
     for (const auto& [key, handler] : keys) {
         if (event->key() == key) {

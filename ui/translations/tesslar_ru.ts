@@ -395,5 +395,21 @@ Create a new settings file for the track %2</source>
         <source>Kind code: %1</source>
         <translation>Код вида: %1</translation>
     </message>
+    <message>
+        <source>The game folder was moved or removed.</source>
+        <translation>Папка игры перемещена или удалена.</translation>
+    </message>
+    <message>
+        <source>The game folder&apos;s cops folder was moved or removed.</source>
+        <translation>Папка cops в папке игры перемещена или удалена.</translation>
+    </message>
+    <message>
+        <source>Choose a track in the list above</source>
+        <translation>Выберите трассу в списке выше</translation>
+    </message>
+    <message>
+        <source>The whole track, with each slot&apos;s cop at its place. Neighbouring slots take turns in two rows, so that their pictures never cover each other. Ctrl+wheel zooms.</source>
+        <translation>Вся трасса, полицейская машина каждого слота — на своём месте. Соседние слоты чередуются в двух рядах, чтобы их картинки не закрывали друг друга. Ctrl+колесо меняет масштаб.</translation>
+    </message>
 </context>
 </TS>
