@@ -211,8 +211,11 @@ TEST_F(LoadTrackTest, FailedSettingsWriteAbandonsTheLoadButKeepsTheNewDirectory)
     EXPECT_TRUE(shown.info.empty());
 }
 
+#ifndef _WIN32
+
 // A game folder copied from Windows keeps its capitals: messages name the files as they are on
-// disk, so that a path can be copied into a terminal.
+// disk, so that a path can be copied into a terminal. On Windows, whose names ignore case, the
+// path as built names the file already.
 TEST_F(LoadTrackTest, MessagesNameTheFilesAsTheyAreOnDisk)
 {
     namespace fs = std::filesystem;
@@ -235,6 +238,8 @@ TEST_F(LoadTrackTest, MessagesNameTheFilesAsTheyAreOnDisk)
     commands.Save();
     EXPECT_EQ(view.passing, std::vector<std::string>{"Saved CANYON.COP: 2 cop(s)"});
 }
+
+#endif
 
 }  // namespace
 }  // namespace tesslar::test
