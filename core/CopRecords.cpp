@@ -28,15 +28,14 @@ struct CopRecord {
 // The records the slot table has room for; later ones are counted but never stored.
 using ReadBuffer = std::array<CopRecord, MaxSlots>;
 
-// Slot whose window holds the position: (s * step + step/2, (s + 1) * step + step/2].
+}  // namespace
+
 std::int64_t SlotIndexFor(std::int32_t position, std::int32_t step)
 {
     const std::int64_t q = position / step;
     const std::int64_t m = position % step;
     return m > step / 2 ? q : q - 1;
 }
-
-}  // namespace
 
 LoadedTrack PlaceRecords(std::span<const std::uint8_t> file, const TrackState& track)
 {

@@ -30,6 +30,10 @@ struct LoadedTrack {
     std::vector<std::uint8_t> bytes;  // the file as read; empty for a track that has no file yet
 };
 
+// The slot whose window holds the position, as a reader places it: (s * step + step/2,
+// (s + 1) * step + step/2]; step > 0. Negative, or beyond the table, for no slot.
+std::int64_t SlotIndexFor(std::int32_t position, std::int32_t step);
+
 // Bytes of a whole cop file -> a fresh state of the same track as `track` (whose slots are
 // not looked at). Count is the records read; records that do not fit the slot table are not placed.
 LoadedTrack PlaceRecords(std::span<const std::uint8_t> file, const TrackState& track);

@@ -13,8 +13,11 @@
 
 #include "Console.h"
 #include "CopFile.h"
+#include "FileBytes.h"
 #include "FileDamage.h"
+#include "FileError.h"
 #include "KeptVersions.h"
+#include "LayoutText.h"
 #include "NativeFile.h"
 #include "SaveKeeping.h"
 #include "TrackCatalogue.h"
@@ -27,6 +30,8 @@ namespace {
 constexpr const char* Usage =
     "Usage: tesslar-cop show TRACK FILE\n"
     "       tesslar-cop resave [--force] TRACK FILE\n"
+    "       tesslar-cop export TRACK FILE\n"
+    "       tesslar-cop import [--from LAYOUT] TRACK FILE\n"
     "       tesslar-cop --help | --version\n"
     "TRACK is the track's number in the editor's list, 0 to 14.\n"
     "show    prints the track's information lines, one line per slot (index position kind)\n"
@@ -34,13 +39,19 @@ constexpr const char* Usage =
     "        told on standard error, one line per point.\n"
     "resave  writes FILE back exactly as the editor's Save does, and keeps what it replaces\n"
     "        among the editor's kept versions. A file that holds anything the save would not\n"
-    "        write back is left as it is, unless --force is given.\n";
+    "        write back is left as it is, unless --force is given.\n"
+    "export  prints the track's cops as a layout: one line per cop, \"position kind\", the kind\n"
+    "        by its name (black-and-white blue green light-blue red yellow) or an unknown\n"
+    "        code as three numbers (0,-1,0); # starts a comment.\n"
+    "import  writes FILE with the cops of a layout, read from standard input or from\n"
+    "        --from LAYOUT, as a save does; a wrong line is named and nothing is written.\n";
 
 struct Request {
-    std::string command;  // show or resave
+    std::string command;  // show, resave, export or import
     std::size_t track = 0;
     std::string file;
     bool force = false;
+    std::optional<std::string> layout;  // import's --from; standard input without it
 };
 
 std::optional<std::size_t> ParseTrack(const std::string& text)
@@ -70,16 +81,22 @@ std::variant<Request, std::string> ParseArguments(const std::vector<std::string>
         return "unknown option " + args[1];
     Request request;
     request.command = args[1];
-    if (request.command != "show" && request.command != "resave")
+    if (request.command != "show" && request.command != "resave" && request.command != "export" &&
+        request.command != "import")
         return "unknown command " + request.command;
     std::vector<std::string> operands;
     for (auto arg = args.begin() + 2; arg != args.end(); ++arg) {
-        if (*arg == "--force" && request.command == "resave")
+        if (*arg == "--force" && request.command == "resave") {
             request.force = true;
-        else if (IsOption(*arg))
+        } else if (*arg == "--from" && request.command == "import") {
+            if (++arg == args.end())
+                return std::string("--from needs a LAYOUT file");
+            request.layout = *arg;
+        } else if (IsOption(*arg)) {
             return "unknown option " + *arg + " for " + request.command;
-        else
+        } else {
             operands.push_back(*arg);
+        }
     }
     if (operands.size() < 2)
         return request.command + " needs TRACK and FILE";
@@ -127,22 +144,20 @@ int Show(const LoadedTrack& loaded)
     return 0;
 }
 
-int Resave(LoadedTrack loaded, const std::string& file, bool force)
+int Export(const LoadedTrack& loaded)
 {
-    if (IsReadOnlyTrack(loaded.state.name)) {
-        Print(stderr, "tesslar-cop: " + loaded.state.name + " is read-only; nothing was written\n");
-        return 1;
-    }
-    if (const FileDamage damage = InspectFile(loaded.bytes, loaded); damage.Any() && !force) {
-        Print(stderr, "tesslar-cop: " + file +
-                          " holds what a save would not write back; nothing was written (--force writes it anyway)\n" +
-                          DamageLines(damage));
-        return 1;
-    }
+    Print(stdout, LayoutText(loaded.state));
+    Print(stderr, DamageLines(InspectFile(loaded.bytes, loaded)));
+    return 0;
+}
+
+// Writes state to file in place of what it held (asRead), as the editor's Save does.
+int Write(TrackState state, const LastRead& asRead, const std::string& file)
+{
     // Kept under the file's whole path, as the editor keeps the files it saves.
-    loaded.state.path = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(file)).lexically_normal());
+    state.path = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(file)).lexically_normal());
     FolderVersionStore store(VersionsFolder());
-    const ReplaceOutcome outcome = SaveKeeping(loaded.state, loaded.bytes, store);
+    const ReplaceOutcome outcome = SaveKeeping(state, asRead, store);
     if (outcome.error) {
         Print(stderr,
               "tesslar-cop: cannot write " + file + ": " + outcome.error.message() + "; it was left as it was\n");
@@ -156,8 +171,75 @@ int Resave(LoadedTrack loaded, const std::string& file, bool force)
                           outcome.notKept.message() + ") and is left in " + Utf8FromPath(outcome.leftAt) + "\n");
     else if (outcome.changedMeanwhile)
         Print(stderr, "tesslar-cop: another program changed " + file +
-                          " just before the save; its content is kept in " + store.FolderOf(loaded.state.path) + "\n");
+                          " just before the save; its content is kept in " + store.FolderOf(state.path) + "\n");
     return 0;
+}
+
+bool RefusedAsReadOnly(const TrackState& track)
+{
+    if (!IsReadOnlyTrack(track.name))
+        return false;
+    Print(stderr, "tesslar-cop: " + track.name + " is read-only; nothing was written\n");
+    return true;
+}
+
+int Resave(LoadedTrack loaded, const std::string& file, bool force)
+{
+    if (RefusedAsReadOnly(loaded.state))
+        return 1;
+    if (const FileDamage damage = InspectFile(loaded.bytes, loaded); damage.Any() && !force) {
+        Print(stderr, "tesslar-cop: " + file +
+                          " holds what a save would not write back; nothing was written (--force writes it anyway)\n" +
+                          DamageLines(damage));
+        return 1;
+    }
+    return Write(std::move(loaded.state), loaded.bytes, file);
+}
+
+// The layout's text, from its file or standard input; nullopt after saying why not.
+std::optional<std::string> ReadLayout(const std::optional<std::string>& from)
+{
+    if (from) {
+        const auto bytes = ReadFileBytes(PathFromUtf8(*from));
+        if (!bytes) {
+            Print(stderr, "tesslar-cop: cannot open " + *from + ": " + bytes.error().message() + '\n');
+            return std::nullopt;
+        }
+        return std::string(bytes->begin(), bytes->end());
+    }
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) {
+        text.append(buffer, n);
+        if (text.size() > MaxFileSize) {
+            Print(stderr, "tesslar-cop: the layout on standard input is larger than 1 MiB\n");
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
+int Import(const Request& request)
+{
+    const TrackState track = NewTrack(TrackCatalogue[request.track], request.file);
+    if (RefusedAsReadOnly(track))
+        return 1;
+    const std::optional<std::string> text = ReadLayout(request.layout);
+    if (!text)
+        return 1;
+    auto laid = ReadLayoutText(*text, track);
+    if (const auto* wrong = std::get_if<LayoutError>(&laid)) {
+        Print(stderr, "tesslar-cop: " + request.layout.value_or("standard input") + ", line " +
+                          std::to_string(wrong->line) + ": " + wrong->what + "; nothing was written\n");
+        return 1;
+    }
+    // A file that is not there yet is made, as the editor's Save makes it.
+    const auto onDisk = ReadTrackFile(track);
+    if (!onDisk && onDisk.error() != std::errc::no_such_file_or_directory) {
+        Print(stderr, "tesslar-cop: cannot open " + request.file + ": " + onDisk.error().message() + '\n');
+        return 1;
+    }
+    return Write(std::get<TrackState>(std::move(laid)), onDisk ? LastRead(onDisk->bytes) : std::nullopt, request.file);
 }
 
 int Run(const std::vector<std::string>& args)
@@ -176,12 +258,16 @@ int Run(const std::vector<std::string>& args)
         return 2;
     }
     const Request& request = std::get<Request>(parsed);
+    if (request.command == "import")
+        return Import(request);
     const std::string& file = request.file;
     const auto loaded = ReadTrackFile(NewTrack(TrackCatalogue[request.track], file));
     if (!loaded) {
         Print(stderr, "tesslar-cop: cannot open " + file + ": " + loaded.error().message() + '\n');
         return 1;
     }
+    if (request.command == "export")
+        return Export(*loaded);
     return request.command == "show" ? Show(*loaded) : Resave(std::move(*loaded), file, request.force);
 }
 

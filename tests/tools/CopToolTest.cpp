@@ -119,6 +119,39 @@ TEST(CopTool, ResaveKeepsWhatItReplacesAmongTheEditorsVersions)
     EXPECT_EQ(store.List(Utf8FromPath(file)).size(), 2u);
 }
 
+// A layout exported and imported again gives the file back byte for byte; a wrong line is named
+// and nothing is written.
+TEST(CopTool, ExportThenImportGivesTheSameFileAndAWrongLineWritesNothing)
+{
+    TempDir dir;
+    const auto file = dir.path() / "canyon.cop";
+    const std::string path = Utf8FromPath(file);
+    tesslar::KindCode foreign{};
+    foreign.fill(0x5A);
+    const auto bytes =
+        CopBytes(3, {{190, tesslar::CopKindTable[4]}, {1010, foreign}, {2350, tesslar::CopKindTable[0]}});
+    WriteBytes(file, bytes);
+    const ToolRun exported = Tool(dir, {"export", "4", path});
+    EXPECT_EQ(exported.status, 0);
+    EXPECT_EQ(exported.out,
+              "# Canyon (Corsica)\n190 red\n1010 1515870810,1515870810,1515870810\n2350 black-and-white\n");
+
+    const auto layout = dir.path() / "canyon.txt";
+    WriteBytes(layout, std::vector<std::uint8_t>(exported.out.begin(), exported.out.end()));
+    WriteBytes(file, CopBytes(0, {}));
+    EXPECT_EQ(Tool(dir, {"import", "--from", Utf8FromPath(layout), "4", path}).status, 0);
+    EXPECT_EQ(ReadBytes(file), bytes);
+
+    const std::string wrong = "190 red\n2350 purple\n";
+    WriteBytes(layout, std::vector<std::uint8_t>(wrong.begin(), wrong.end()));
+    EXPECT_EQ(Tool(dir, {"import", "--from", Utf8FromPath(layout), "4", path}).status, 1);
+    EXPECT_EQ(Err(dir),
+              "tesslar-cop: " + Utf8FromPath(layout) +
+                  ", line 2: \"purple\" is no kind: black-and-white, blue, green, light-blue, red, yellow, or "
+                  "a code such as 0,-1,0; nothing was written\n");
+    EXPECT_EQ(ReadBytes(file), bytes);
+}
+
 // Given the wrong track, a save would drop most of a file: resave leaves it whole unless forced.
 TEST(CopTool, ResaveRefusesWhatItWouldNotWriteBackUnlessForced)
 {

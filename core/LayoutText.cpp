@@ -1,0 +1,131 @@
+#include "LayoutText.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "CopRecords.h"
+
+namespace tesslar {
+
+namespace {
+
+constexpr std::array<std::string_view, KindCount> KindNames = {"black-and-white", "blue", "green",
+                                                               "light-blue",      "red",  "yellow"};
+
+std::int32_t Word(const KindCode& code, std::size_t word)
+{
+    return ReadLe32(std::span(code).subspan(word * 4, 4));
+}
+
+std::string KindText(const TrackState& track, std::size_t slot)
+{
+    if (const std::optional<CopKind> kind = KindOfSlot(track, slot).Kind())
+        return std::string(KindNames[KindIndex(*kind)]);
+    const KindCode& code = track.slots[slot].code;
+    return std::to_string(Word(code, 0)) + ',' + std::to_string(Word(code, 1)) + ',' + std::to_string(Word(code, 2));
+}
+
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text)
+{
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<KindCode> ParseKind(std::string_view text)
+{
+    for (const CopKind kind : AllKinds) {
+        if (text == KindNames[KindIndex(kind)])
+            return CopKindTable[KindIndex(kind)];
+    }
+    KindCode code{};
+    std::size_t word = 0;
+    for (std::size_t start = 0; word < 3; ++word) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view part = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        const std::optional<std::int32_t> value = ParseNumber<std::int32_t>(part);
+        if (!value || (word < 2) == (comma == std::string_view::npos))
+            return std::nullopt;
+        for (std::size_t b = 0; b < 4; ++b)
+            code[word * 4 + b] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(*value) >> (8 * b));
+        start = comma + 1;
+    }
+    return code;
+}
+
+std::vector<std::string_view> Words(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t start = line.find_first_not_of(" \t", at);
+        if (start == std::string_view::npos)
+            break;
+        const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
+        words.push_back(line.substr(start, end - start));
+        at = end;
+    }
+    return words;
+}
+
+}  // namespace
+
+std::string LayoutText(const TrackState& track)
+{
+    std::ostringstream out;
+    out << "# " << track.name << '\n';
+    for (std::size_t i = 0; i < SlotsInUse(track); ++i) {
+        if (track.slots[i].flag != 0)
+            out << PositionText(track.slots[i]) << ' ' << KindText(track, i) << '\n';
+    }
+    return out.str();
+}
+
+std::variant<TrackState, LayoutError> ReadLayoutText(std::string_view text, const TrackState& track)
+{
+    TrackState laid = BareCopyOf(track);
+    std::array<std::size_t, MaxSlots> lineOf{};
+    std::size_t number = 0;
+    for (std::size_t start = 0; start <= text.size(); ++number) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        const std::vector<std::string_view> words = Words(line);
+        if (words.empty() || words.front().starts_with('#'))
+            continue;
+        const auto wrong = [&](std::string what) { return LayoutError{number + 1, std::move(what)}; };
+        if (words.size() != 2)
+            return wrong("a line is a position and a kind, such as \"300 blue\"");
+        const std::optional<std::uint32_t> position = ParseNumber<std::uint32_t>(words[0]);
+        if (!position)
+            return wrong("\"" + std::string(words[0]) + "\" is no position");
+        const std::optional<KindCode> code = ParseKind(words[1]);
+        if (!code)
+            return wrong(
+                "\"" + std::string(words[1]) +
+                "\" is no kind: black-and-white, blue, green, light-blue, red, yellow, or a code such as 0,-1,0");
+        const auto signedPosition = static_cast<std::int32_t>(*position);
+        const std::int64_t slot = laid.step > 0 ? SlotIndexFor(signedPosition, laid.step) : -1;
+        if (slot < 0 || slot >= static_cast<std::int64_t>(SlotsInUse(laid)))
+            return wrong("position " + std::string(words[0]) + " is in none of " + laid.name + "'s slots");
+        CopSlot& cop = laid.slots[static_cast<std::size_t>(slot)];
+        if (cop.flag != 0)
+            return wrong("its slot holds the cop of line " + std::to_string(lineOf[static_cast<std::size_t>(slot)]) +
+                         " already");
+        cop = {1, signedPosition, *code};
+        lineOf[static_cast<std::size_t>(slot)] = number + 1;
+        ++laid.count;
+    }
+    FillEmptySlots(laid);
+    return laid;
+}
+
+}  // namespace tesslar
