@@ -15,6 +15,15 @@ namespace {
 constexpr std::array<std::string_view, KindCount> KindNames = {"black-and-white", "blue", "green",
                                                                "light-blue",      "red",  "yellow"};
 
+}  // namespace
+
+std::string_view KindName(CopKind kind)
+{
+    return KindNames[KindIndex(kind)];
+}
+
+namespace {
+
 std::int32_t Word(const KindCode& code, std::size_t word)
 {
     return ReadLe32(std::span(code).subspan(word * 4, 4));
@@ -23,7 +32,7 @@ std::int32_t Word(const KindCode& code, std::size_t word)
 std::string KindText(const TrackState& track, std::size_t slot)
 {
     if (const std::optional<CopKind> kind = KindOfSlot(track, slot).Kind())
-        return std::string(KindNames[KindIndex(*kind)]);
+        return std::string(KindName(*kind));
     const KindCode& code = track.slots[slot].code;
     return std::to_string(Word(code, 0)) + ',' + std::to_string(Word(code, 1)) + ',' + std::to_string(Word(code, 2));
 }
@@ -41,7 +50,7 @@ std::optional<Number> ParseNumber(std::string_view text)
 std::optional<KindCode> ParseKind(std::string_view text)
 {
     for (const CopKind kind : AllKinds) {
-        if (text == KindNames[KindIndex(kind)])
+        if (text == KindName(kind))
             return CopKindTable[KindIndex(kind)];
     }
     KindCode code{};

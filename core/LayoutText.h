@@ -9,6 +9,9 @@
 
 namespace tesslar {
 
+// A kind's name in layouts and on the command line: "black-and-white", "blue", ...
+std::string_view KindName(CopKind kind);
+
 // A track's cops as text that people, diff and version control read: a first comment naming the
 // track, then one line per cop in slot order, "position kind", the kind by its name
 // ("black-and-white blue green light-blue red yellow") or, for a code of none of them, its three

@@ -32,6 +32,7 @@ constexpr const char* Usage =
     "       tesslar-cop resave [--force] TRACK FILE\n"
     "       tesslar-cop export TRACK FILE\n"
     "       tesslar-cop import [--from LAYOUT] TRACK FILE\n"
+    "       tesslar-cop set [--force] TRACK FILE SLOT KIND [POSITION]\n"
     "       tesslar-cop --help | --version\n"
     "TRACK is the track's number in the editor's list, 0 to 14.\n"
     "show    prints the track's information lines, one line per slot (index position kind)\n"
@@ -44,7 +45,28 @@ constexpr const char* Usage =
     "        by its name (black-and-white blue green light-blue red yellow) or an unknown\n"
     "        code as three numbers (0,-1,0); # starts a comment.\n"
     "import  writes FILE with the cops of a layout, read from standard input or from\n"
-    "        --from LAYOUT, as a save does; a wrong line is named and nothing is written.\n";
+    "        --from LAYOUT, as a save does; a wrong line is named and nothing is written.\n"
+    "set     puts a cop of KIND (a kind's name or its button, 1 to 6; 0 takes the cop out)\n"
+    "        into SLOT (the index show prints, 0 for the first), at POSITION if given (inside\n"
+    "        the slot's window), and writes FILE as resave does.\n";
+
+// A whole number and nothing else.
+template <typename Number>
+std::optional<Number> ParseNumber(const std::string& text)
+{
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end || ptr == text.data())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::size_t> ParseTrack(const std::string& text)
+{
+    const auto index = ParseNumber<std::size_t>(text);
+    return index && *index < TrackCount ? index : std::nullopt;
+}
 
 struct Request {
     std::string command;  // show, resave, export or import
@@ -52,16 +74,49 @@ struct Request {
     std::string file;
     bool force = false;
     std::optional<std::string> layout;  // import's --from; standard input without it
+    // set's slot, kind (nullopt: take the cop out) and position
+    std::size_t slot = 0;
+    std::optional<CopKind> kind;
+    std::optional<std::int32_t> position;
 };
 
-std::optional<std::size_t> ParseTrack(const std::string& text)
+// A kind's name or its button, 1 to 6, as its button; 0 for no cop.
+std::optional<std::size_t> ParseButton(const std::string& text)
 {
-    std::size_t index = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, index);
-    if (ec != std::errc{} || ptr != end || ptr == text.data() || index >= TrackCount)
+    for (const CopKind kind : AllKinds) {
+        if (text == KindName(kind))
+            return KindIndex(kind) + 1;
+    }
+    const auto button = ParseNumber<std::size_t>(text);
+    return button && *button <= KindCount ? button : std::nullopt;
+}
+
+// set's SLOT KIND [POSITION], checked against the track; what is wrong, or nothing.
+std::optional<std::string> ParseSetOperands(Request& request, const std::vector<std::string>& operands)
+{
+    const TrackEntry& entry = TrackCatalogue[request.track];
+    const auto slot = ParseNumber<std::size_t>(operands[2]);
+    if (!slot || *slot >= entry.slotCount)
+        return "slot " + operands[2] + " is not 0 to " + std::to_string(entry.slotCount - 1) + " on " +
+               std::string(entry.label);
+    request.slot = *slot;
+    const auto button = ParseButton(operands[3]);
+    if (!button)
+        return "kind " + operands[3] + " is none of 0 to 6, black-and-white, blue, green, light-blue, red, yellow";
+    if (*button > 0)
+        request.kind = AllKinds[*button - 1];
+    if (operands.size() < 5)
         return std::nullopt;
-    return index;
+    if (!request.kind)
+        return std::string("a POSITION needs a KIND of 1 to 6");
+    const auto position = ParseNumber<std::uint32_t>(operands[4]);
+    const std::int64_t low = static_cast<std::int64_t>(request.slot) * SlotStep + SlotStep / 2 + 1;
+    if (!position ||
+        SlotIndexFor(static_cast<std::int32_t>(*position), SlotStep) != static_cast<std::int64_t>(request.slot))
+        return "position " + operands[4] + " is not in slot " + operands[2] + "'s window, " + std::to_string(low) +
+               " to " + std::to_string(low + SlotStep - 1);
+    request.position = static_cast<std::int32_t>(*position);
+    return std::nullopt;
 }
 
 // An option, as opposed to a track number such as -1, which is wrong in its own way.
@@ -82,11 +137,11 @@ std::variant<Request, std::string> ParseArguments(const std::vector<std::string>
     Request request;
     request.command = args[1];
     if (request.command != "show" && request.command != "resave" && request.command != "export" &&
-        request.command != "import")
+        request.command != "import" && request.command != "set")
         return "unknown command " + request.command;
     std::vector<std::string> operands;
     for (auto arg = args.begin() + 2; arg != args.end(); ++arg) {
-        if (*arg == "--force" && request.command == "resave") {
+        if (*arg == "--force" && (request.command == "resave" || request.command == "set")) {
             request.force = true;
         } else if (*arg == "--from" && request.command == "import") {
             if (++arg == args.end())
@@ -98,15 +153,20 @@ std::variant<Request, std::string> ParseArguments(const std::vector<std::string>
             operands.push_back(*arg);
         }
     }
-    if (operands.size() < 2)
-        return request.command + " needs TRACK and FILE";
-    if (operands.size() > 2)
-        return "unexpected argument " + operands[2];
+    const bool set = request.command == "set";
+    if (operands.size() < (set ? 4u : 2u))
+        return request.command + (set ? " needs TRACK, FILE, SLOT and KIND" : " needs TRACK and FILE");
+    if (operands.size() > (set ? 5u : 2u))
+        return "unexpected argument " + operands[set ? 5 : 2];
     const auto track = ParseTrack(operands[0]);
     if (!track)
         return "track " + operands[0] + " is not 0 to " + std::to_string(TrackCount - 1);
     request.track = *track;
     request.file = operands[1];
+    if (set) {
+        if (auto wrong = ParseSetOperands(request, operands))
+            return *wrong;
+    }
     return request;
 }
 
@@ -183,16 +243,22 @@ bool RefusedAsReadOnly(const TrackState& track)
     return true;
 }
 
+// A file that holds what a save would not write back is left as it is unless forced.
+bool RefusedAsDamaged(const LoadedTrack& loaded, const std::string& file, bool force)
+{
+    const FileDamage damage = InspectFile(loaded.bytes, loaded);
+    if (!damage.Any() || force)
+        return false;
+    Print(stderr, "tesslar-cop: " + file +
+                      " holds what a save would not write back; nothing was written (--force writes it anyway)\n" +
+                      DamageLines(damage));
+    return true;
+}
+
 int Resave(LoadedTrack loaded, const std::string& file, bool force)
 {
-    if (RefusedAsReadOnly(loaded.state))
+    if (RefusedAsReadOnly(loaded.state) || RefusedAsDamaged(loaded, file, force))
         return 1;
-    if (const FileDamage damage = InspectFile(loaded.bytes, loaded); damage.Any() && !force) {
-        Print(stderr, "tesslar-cop: " + file +
-                          " holds what a save would not write back; nothing was written (--force writes it anyway)\n" +
-                          DamageLines(damage));
-        return 1;
-    }
     return Write(std::move(loaded.state), loaded.bytes, file);
 }
 
@@ -217,6 +283,39 @@ std::optional<std::string> ReadLayout(const std::optional<std::string>& from)
         }
     }
     return text;
+}
+
+// What the file holds now, or an empty track where it is not there yet; nullopt after saying why
+// it cannot be read.
+std::optional<LoadedTrack> ReadOrEmpty(const TrackState& track, const std::string& file)
+{
+    auto onDisk = ReadTrackFile(track);
+    if (onDisk)
+        return std::move(*onDisk);
+    if (onDisk.error() == std::errc::no_such_file_or_directory)
+        return LoadedTrack{EmptyCopyOf(track), {}, {}};
+    Print(stderr, "tesslar-cop: cannot open " + file + ": " + onDisk.error().message() + '\n');
+    return std::nullopt;
+}
+
+int Set(const Request& request)
+{
+    const TrackState track = NewTrack(TrackCatalogue[request.track], request.file);
+    if (RefusedAsReadOnly(track))
+        return 1;
+    std::optional<LoadedTrack> loaded = ReadOrEmpty(track, request.file);
+    if (!loaded || RefusedAsDamaged(*loaded, request.file, request.force))
+        return 1;
+    const LastRead asRead = loaded->bytes.empty() ? LastRead() : LastRead(loaded->bytes);
+    TrackState& changed = loaded->state;
+    if (!request.kind) {
+        RemoveCop(changed, request.slot);
+    } else {
+        SetKind(changed, request.slot, *request.kind);
+        if (request.position)
+            changed.slots[request.slot].position = *request.position;
+    }
+    return Write(std::move(changed), asRead, request.file);
 }
 
 int Import(const Request& request)
@@ -260,6 +359,8 @@ int Run(const std::vector<std::string>& args)
     const Request& request = std::get<Request>(parsed);
     if (request.command == "import")
         return Import(request);
+    if (request.command == "set")
+        return Set(request);
     const std::string& file = request.file;
     const auto loaded = ReadTrackFile(NewTrack(TrackCatalogue[request.track], file));
     if (!loaded) {

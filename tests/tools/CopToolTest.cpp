@@ -152,6 +152,39 @@ TEST(CopTool, ExportThenImportGivesTheSameFileAndAWrongLineWritesNothing)
     EXPECT_EQ(ReadBytes(file), bytes);
 }
 
+TEST(CopTool, SetPutsOneCopInOrTakesItOutAndSaysWhatIsWrongWithItsArguments)
+{
+    TempDir dir;
+    const auto file = dir.path() / "canyon.cop";
+    const std::string path = Utf8FromPath(file);
+    WriteBytes(file, CopBytes(1, {{190, tesslar::CopKindTable[4]}}));
+    EXPECT_EQ(Tool(dir, {"set", "4", path, "0", "blue", "120"}).status, 0);
+    EXPECT_EQ(Tool(dir, {"set", "4", path, "3", "6"}).status, 0);
+    EXPECT_EQ(Tool(dir, {"set", "4", path, "1", "0"}).status, 0);
+    EXPECT_EQ(ReadBytes(file), CopBytes(2, {{120, tesslar::CopKindTable[1]}, {400, tesslar::CopKindTable[5]}}));
+
+    const struct {
+        std::vector<std::string> args;
+        const char* wrong;
+    } cases[] = {
+        {{"0", "blue", "151"}, "position 151 is not in slot 0's window, 51 to 150"},
+        {{"24", "red"}, "slot 24 is not 0 to 23 on Canyon"},
+        {{"1", "purple"}, "kind purple is none of 0 to 6, black-and-white, blue, green, light-blue, red, yellow"},
+        {{"1", "7"}, "kind 7 is none of 0 to 6, black-and-white, blue, green, light-blue, red, yellow"},
+        {{"1", "0", "190"}, "a POSITION needs a KIND of 1 to 6"},
+        {{"1"}, "set needs TRACK, FILE, SLOT and KIND"},
+    };
+    const auto before = ReadBytes(file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wrong);
+        std::vector<std::string> args = {"set", "4", path};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(Tool(dir, args).status, 2);
+        EXPECT_EQ(Err(dir).substr(0, Err(dir).find('\n')), std::string("tesslar-cop: ") + c.wrong);
+    }
+    EXPECT_EQ(ReadBytes(file), before);
+}
+
 // Given the wrong track, a save would drop most of a file: resave leaves it whole unless forced.
 TEST(CopTool, ResaveRefusesWhatItWouldNotWriteBackUnlessForced)
 {
