@@ -25,6 +25,21 @@ Expected<LoadedTrack> ReadTrackFile(const TrackState& track)
     return loaded;
 }
 
+Expected<std::optional<LoadedTrack>> ReadTrackFileIfAny(const TrackState& track)
+{
+    Expected<LoadedTrack> loaded = ReadTrackFile(track);
+    if (loaded)
+        return std::optional(std::move(*loaded));
+    if (loaded.error() == std::errc::no_such_file_or_directory)
+        return std::optional<LoadedTrack>();
+    return loaded.error();
+}
+
+LastRead BytesOf(const std::optional<LoadedTrack>& onDisk)
+{
+    return onDisk ? LastRead(onDisk->bytes) : std::nullopt;
+}
+
 namespace {
 
 // The file the game has, whatever its capitalisation; a new one named as built.

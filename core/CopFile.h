@@ -13,6 +13,12 @@ namespace tesslar {
 // be opened (a missing file among other reasons).
 Expected<LoadedTrack> ReadTrackFile(const TrackState& track);
 
+// What the track's file holds now, as ReadTrackFile reads it; nullopt where there is no such file.
+Expected<std::optional<LoadedTrack>> ReadTrackFileIfAny(const TrackState& track);
+
+// The bytes of what ReadTrackFileIfAny found, nullopt for no file: what a replace is told was read.
+LastRead BytesOf(const std::optional<LoadedTrack>& onDisk);
+
 // Writes the slots to state.path without ever leaving a half-written file, through ReplaceFile:
 // asRead is what the caller last read there, and bytes replaced that differ from it go to keep.
 // On failure the old file is as it was, and the error says why.

@@ -1,12 +1,12 @@
 #include "LayoutText.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 #include <sstream>
 #include <vector>
 
 #include "CopRecords.h"
+#include "WholeNumber.h"
 
 namespace tesslar {
 
@@ -37,16 +37,6 @@ std::string KindText(const TrackState& track, std::size_t slot)
     return std::to_string(Word(code, 0)) + ',' + std::to_string(Word(code, 1)) + ',' + std::to_string(Word(code, 2));
 }
 
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text)
-{
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<KindCode> ParseKind(std::string_view text)
 {
     for (const CopKind kind : AllKinds) {
@@ -58,7 +48,7 @@ std::optional<KindCode> ParseKind(std::string_view text)
     for (std::size_t start = 0; word < 3; ++word) {
         const std::size_t comma = text.find(',', start);
         const std::string_view part = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
-        const std::optional<std::int32_t> value = ParseNumber<std::int32_t>(part);
+        const std::optional<std::int32_t> value = ParseWholeNumber<std::int32_t>(part);
         if (!value || (word < 2) == (comma == std::string_view::npos))
             return std::nullopt;
         for (std::size_t b = 0; b < 4; ++b)
@@ -113,7 +103,7 @@ std::variant<TrackState, LayoutError> ReadLayoutText(std::string_view text, cons
         const auto wrong = [&](std::string what) { return LayoutError{number + 1, std::move(what)}; };
         if (words.size() != 2)
             return wrong("a line is a position and a kind, such as \"300 blue\"");
-        const std::optional<std::uint32_t> position = ParseNumber<std::uint32_t>(words[0]);
+        const std::optional<std::uint32_t> position = ParseWholeNumber<std::uint32_t>(words[0]);
         if (!position)
             return wrong("\"" + std::string(words[0]) + "\" is no position");
         const std::optional<KindCode> code = ParseKind(words[1]);

@@ -110,6 +110,17 @@ void TellChanged(ReplaceOutcome& outcome, std::span<const std::uint8_t> replaced
         outcome.leftAt = leftAt;
 }
 
+// What is about to be replaced (nullopt: no file), compared before the replace: bytes the caller
+// had not read are kept first, and where they cannot be the replace does not go ahead.
+std::error_code KeepUnread(ReplaceOutcome& outcome, const LastRead& current, const LastRead& asRead,
+                           const KeepReplaced& keep)
+{
+    if (current == asRead)
+        return {};
+    outcome.changedMeanwhile = true;
+    return current && keep ? keep(*current) : std::error_code();
+}
+
 ReplaceOutcome WriteInPlace(const OpenedFile& file, std::span<const std::uint8_t> bytes, std::size_t readerSpan,
                             const LastRead& asRead, const KeepReplaced& keep)
 {
@@ -124,12 +135,8 @@ ReplaceOutcome WriteInPlace(const OpenedFile& file, std::span<const std::uint8_t
         outcome.error = old.error();
         return outcome;
     }
-    if (!SameBytes(asRead, *old)) {
-        outcome.changedMeanwhile = true;
-        // Nothing is written yet: bytes that cannot be kept stay where they are.
-        if (keep && (outcome.error = keep(*old)))
-            return outcome;
-    }
+    if ((outcome.error = KeepUnread(outcome, LastRead(*old), asRead, keep)))
+        return outcome;
     // One write of at most a page: a kill comes before it or after it, never halfway.
     std::vector<std::uint8_t> image(bytes.begin(), bytes.end());
     image.resize(std::max(bytes.size(), std::min(old->size(), readerSpan)), 0);
@@ -161,11 +168,8 @@ ReplaceOutcome CompareThenRename(TempFile& temp, const fs::path& target, const L
         outcome.error = now.error();
         return outcome;
     }
-    if (*now != asRead) {
-        outcome.changedMeanwhile = true;
-        if (*now && keep && (outcome.error = keep(**now)))
-            return outcome;
-    }
+    if ((outcome.error = KeepUnread(outcome, *now, asRead, keep)))
+        return outcome;
     outcome.error = PassFileStep(FileStep::Rename);
     if (!outcome.error)
         outcome.error = RenameIntoPlace(temp.handle, temp.path, target);

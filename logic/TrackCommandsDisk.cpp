@@ -17,22 +17,6 @@ namespace {
 
 using OnDisk = std::optional<LoadedTrack>;
 
-// What the track's file holds now: nullopt when there is no such file; an error when it cannot be read.
-Expected<OnDisk> ReadOnDisk(const TrackState& track)
-{
-    Expected<LoadedTrack> loaded = ReadTrackFile(track);
-    if (loaded)
-        return OnDisk(std::move(*loaded));
-    if (loaded.error() == std::errc::no_such_file_or_directory)
-        return OnDisk();
-    return loaded.error();
-}
-
-std::optional<std::vector<std::uint8_t>> BytesOf(const OnDisk& onDisk)
-{
-    return onDisk ? std::optional(onDisk->bytes) : std::nullopt;
-}
-
 // The cops a file written by a save holds: its records.
 std::int32_t CopsIn(const std::vector<std::uint8_t>& written)
 {
@@ -57,7 +41,7 @@ bool TrackCommands::SaveTrack()
     const CommandTexts& texts = view_.Texts();
     // A file that cannot be read now can be neither compared nor kept: the writer says why it
     // cannot replace it either, or replaces what nobody could read, which it then keeps.
-    const Expected<OnDisk> onDisk = ReadOnDisk(track);
+    const Expected<OnDisk> onDisk = ReadTrackFileIfAny(track);
     if (onDisk && (!MayOverwrite(BytesOf(*onDisk)) || (*onDisk && !KeepBeforeSave(track.path, (*onDisk)->bytes))))
         return false;
     // After Overwrite the file as it is now is the one the user agreed to replace.
@@ -118,7 +102,7 @@ void TrackCommands::CheckFileOnDisk()
         return;
     // The watch fires on a change of permissions too.
     document_.MarkWriteProtected(static_cast<bool>(SaveRefusal(document_.Track())));
-    Expected<OnDisk> onDisk = ReadOnDisk(document_.Track());
+    Expected<OnDisk> onDisk = ReadTrackFileIfAny(document_.Track());
     // Unreadable for a moment (a save in progress elsewhere): nothing to do yet.
     if (!onDisk)
         return;
@@ -178,7 +162,7 @@ void TrackCommands::SaveCopyAs(const std::string& path)
     TrackState copy = document_.Track();
     copy.path = path;
     // The file dialog asked before a file there is replaced; what it held is kept all the same.
-    const Expected<OnDisk> onDisk = ReadOnDisk(copy);
+    const Expected<OnDisk> onDisk = ReadTrackFileIfAny(copy);
     if (!onDisk) {
         ShowFailure(path, onDisk.error());
         return;

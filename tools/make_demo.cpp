@@ -43,17 +43,6 @@ std::string Usage()
            "A FOLDER that holds a gamedata folder already is left as it is, unless --force is given.\n";
 }
 
-// What the track's file holds now; nullopt where there is none.
-Expected<LastRead> BytesOnDisk(const TrackState& state)
-{
-    const Expected<LoadedTrack> loaded = ReadTrackFile(state);
-    if (loaded)
-        return LastRead(loaded->bytes);
-    if (loaded.error() == std::errc::no_such_file_or_directory)
-        return LastRead();
-    return loaded.error();
-}
-
 int WrongArguments(const std::string& what)
 {
     Print(stderr, "tesslar-demo: " + what + '\n' + Usage());
@@ -75,13 +64,13 @@ bool WriteDemoFolder(const std::string& gameDir)
     FolderVersionStore store(VersionsFolder());
     for (std::size_t i = 0; i < TrackCount; ++i) {
         const TrackState state = DemoTrack(gameDir, i);
-        const Expected<LastRead> onDisk = BytesOnDisk(state);
+        const auto onDisk = ReadTrackFileIfAny(state);
         std::error_code error = onDisk.error();
         if (!error && TrackCatalogue[i].fileName == TrackWithoutFile) {
-            if (*onDisk && !(error = store.Keep(state.path, **onDisk)))
+            if (*onDisk && !(error = store.Keep(state.path, (*onDisk)->bytes)))
                 std::filesystem::remove(*FindPathIgnoringCase(PathFromUtf8(state.path)), error);
         } else if (!error) {
-            error = SaveKeeping(state, *onDisk, store).error;
+            error = SaveKeeping(state, BytesOf(*onDisk), store).error;
         }
         if (error) {
             Print(stderr, "tesslar-demo: cannot write " + state.path + ": " + error.message() + '\n');

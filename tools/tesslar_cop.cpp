@@ -1,6 +1,5 @@
 // tesslar-cop: shows or rewrites a cop file from scripts, exactly as the editor reads and saves it.
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include "SaveKeeping.h"
 #include "TrackCatalogue.h"
 #include "TrackInfo.h"
+#include "WholeNumber.h"
 
 using namespace tesslar;
 
@@ -50,21 +50,9 @@ constexpr const char* Usage =
     "        into SLOT (the index show prints, 0 for the first), at POSITION if given (inside\n"
     "        the slot's window), and writes FILE as resave does.\n";
 
-// A whole number and nothing else.
-template <typename Number>
-std::optional<Number> ParseNumber(const std::string& text)
-{
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || ptr != end || ptr == text.data())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<std::size_t> ParseTrack(const std::string& text)
 {
-    const auto index = ParseNumber<std::size_t>(text);
+    const auto index = ParseWholeNumber<std::size_t>(text);
     return index && *index < TrackCount ? index : std::nullopt;
 }
 
@@ -87,7 +75,7 @@ std::optional<std::size_t> ParseButton(const std::string& text)
         if (text == KindName(kind))
             return KindIndex(kind) + 1;
     }
-    const auto button = ParseNumber<std::size_t>(text);
+    const auto button = ParseWholeNumber<std::size_t>(text);
     return button && *button <= KindCount ? button : std::nullopt;
 }
 
@@ -95,7 +83,7 @@ std::optional<std::size_t> ParseButton(const std::string& text)
 std::optional<std::string> ParseSetOperands(Request& request, const std::vector<std::string>& operands)
 {
     const TrackEntry& entry = TrackCatalogue[request.track];
-    const auto slot = ParseNumber<std::size_t>(operands[2]);
+    const auto slot = ParseWholeNumber<std::size_t>(operands[2]);
     if (!slot || *slot >= entry.slotCount)
         return "slot " + operands[2] + " is not 0 to " + std::to_string(entry.slotCount - 1) + " on " +
                std::string(entry.label);
@@ -109,7 +97,7 @@ std::optional<std::string> ParseSetOperands(Request& request, const std::vector<
         return std::nullopt;
     if (!request.kind)
         return std::string("a POSITION needs a KIND of 1 to 6");
-    const auto position = ParseNumber<std::uint32_t>(operands[4]);
+    const auto position = ParseWholeNumber<std::uint32_t>(operands[4]);
     const std::int64_t low = static_cast<std::int64_t>(request.slot) * SlotStep + SlotStep / 2 + 1;
     if (!position ||
         SlotIndexFor(static_cast<std::int32_t>(*position), SlotStep) != static_cast<std::int64_t>(request.slot))
@@ -262,13 +250,19 @@ int Resave(LoadedTrack loaded, const std::string& file, bool force)
     return Write(std::move(loaded.state), loaded.bytes, file);
 }
 
+int CannotOpen(const std::string& file, std::error_code error)
+{
+    Print(stderr, "tesslar-cop: cannot open " + file + ": " + error.message() + '\n');
+    return 1;
+}
+
 // The layout's text, from its file or standard input; nullopt after saying why not.
 std::optional<std::string> ReadLayout(const std::optional<std::string>& from)
 {
     if (from) {
         const auto bytes = ReadFileBytes(PathFromUtf8(*from));
         if (!bytes) {
-            Print(stderr, "tesslar-cop: cannot open " + *from + ": " + bytes.error().message() + '\n');
+            CannotOpen(*from, bytes.error());
             return std::nullopt;
         }
         return std::string(bytes->begin(), bytes->end());
@@ -285,29 +279,19 @@ std::optional<std::string> ReadLayout(const std::optional<std::string>& from)
     return text;
 }
 
-// What the file holds now, or an empty track where it is not there yet; nullopt after saying why
-// it cannot be read.
-std::optional<LoadedTrack> ReadOrEmpty(const TrackState& track, const std::string& file)
-{
-    auto onDisk = ReadTrackFile(track);
-    if (onDisk)
-        return std::move(*onDisk);
-    if (onDisk.error() == std::errc::no_such_file_or_directory)
-        return LoadedTrack{EmptyCopyOf(track), {}, {}};
-    Print(stderr, "tesslar-cop: cannot open " + file + ": " + onDisk.error().message() + '\n');
-    return std::nullopt;
-}
-
 int Set(const Request& request)
 {
     const TrackState track = NewTrack(TrackCatalogue[request.track], request.file);
     if (RefusedAsReadOnly(track))
         return 1;
-    std::optional<LoadedTrack> loaded = ReadOrEmpty(track, request.file);
-    if (!loaded || RefusedAsDamaged(*loaded, request.file, request.force))
+    // A file that is not there yet is made, as the editor's Save makes it.
+    const auto onDisk = ReadTrackFileIfAny(track);
+    if (!onDisk)
+        return CannotOpen(request.file, onDisk.error());
+    const LoadedTrack loaded = *onDisk ? **onDisk : LoadedTrack{EmptyCopyOf(track), {}, {}};
+    if (RefusedAsDamaged(loaded, request.file, request.force))
         return 1;
-    const LastRead asRead = loaded->bytes.empty() ? LastRead() : LastRead(loaded->bytes);
-    TrackState& changed = loaded->state;
+    TrackState changed = loaded.state;
     if (!request.kind) {
         RemoveCop(changed, request.slot);
     } else {
@@ -315,7 +299,7 @@ int Set(const Request& request)
         if (request.position)
             changed.slots[request.slot].position = *request.position;
     }
-    return Write(std::move(changed), asRead, request.file);
+    return Write(std::move(changed), BytesOf(*onDisk), request.file);
 }
 
 int Import(const Request& request)
@@ -333,12 +317,10 @@ int Import(const Request& request)
         return 1;
     }
     // A file that is not there yet is made, as the editor's Save makes it.
-    const auto onDisk = ReadTrackFile(track);
-    if (!onDisk && onDisk.error() != std::errc::no_such_file_or_directory) {
-        Print(stderr, "tesslar-cop: cannot open " + request.file + ": " + onDisk.error().message() + '\n');
-        return 1;
-    }
-    return Write(std::get<TrackState>(std::move(laid)), onDisk ? LastRead(onDisk->bytes) : std::nullopt, request.file);
+    const auto onDisk = ReadTrackFileIfAny(track);
+    if (!onDisk)
+        return CannotOpen(request.file, onDisk.error());
+    return Write(std::get<TrackState>(std::move(laid)), BytesOf(*onDisk), request.file);
 }
 
 int Run(const std::vector<std::string>& args)
@@ -363,10 +345,8 @@ int Run(const std::vector<std::string>& args)
         return Set(request);
     const std::string& file = request.file;
     const auto loaded = ReadTrackFile(NewTrack(TrackCatalogue[request.track], file));
-    if (!loaded) {
-        Print(stderr, "tesslar-cop: cannot open " + file + ": " + loaded.error().message() + '\n');
-        return 1;
-    }
+    if (!loaded)
+        return CannotOpen(file, loaded.error());
     if (request.command == "export")
         return Export(*loaded);
     return request.command == "show" ? Show(*loaded) : Resave(std::move(*loaded), file, request.force);

@@ -58,22 +58,31 @@ private:
         body();
     }
 
-    // Clicks the named button of the message box that body brings up; gives the box's text.
-    QString answerWith(const char* button, const std::function<void()>& body)
-    {
+    struct Box {
         QString text;
+        QString informative;
+    };
+
+    // Clicks the named button of the message box that body brings up (nullptr: its only button);
+    // gives what the box said.
+    Box answerWith(const char* button, const std::function<void()>& body)
+    {
+        Box seen;
         const ModalPoll poll(
             [&](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
                 if (!box)
                     return false;
-                text = box->text();
-                box->findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+                seen = {box->text(), box->informativeText()};
+                if (button)
+                    box->findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+                else
+                    box->accept();
                 return true;
             },
             true);
         body();
-        return text;
+        return seen;
     }
 
 private Q_SLOTS:
@@ -115,7 +124,7 @@ private Q_SLOTS:
         editor_->selectSlot(2);
         editor_->click("SpeedButton3");
         game_->writeTrack(Canyon, {{9, 5}});
-        const QString asked = answerWith("ButtonReload", [&] { editor_->click("BitBtnSave"); });
+        const QString asked = answerWith("ButtonReload", [&] { editor_->click("BitBtnSave"); }).text;
         QCOMPARE(asked, QStringLiteral("canyon.cop was changed by another program after it was read."));
         QCOMPARE(editor_->slotPicture(9), 5);
         QCOMPARE(editor_->slotPicture(2), tesslar::NoCopImage);
@@ -327,22 +336,9 @@ private Q_SLOTS:
         // A folder in the file's place: no writer can replace it, not even root's.
         QVERIFY(QFile::remove(copPath(Canyon)));
         QVERIFY(QDir().mkdir(copPath(Canyon)));
-        QString text;
-        QString why;
-        const ModalPoll poll(
-            [&](QWidget* modal) {
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                if (!box)
-                    return false;
-                text = box->text();
-                why = box->informativeText();
-                box->accept();
-                return true;
-            },
-            true);
-        editor_->click("BitBtnSave");
-        QCOMPARE(text, QStringLiteral("File cannot open!"));
-        QCOMPARE(why, copPath(Canyon) + QStringLiteral(": Is a directory"));
+        const Box box = answerWith(nullptr, [&] { editor_->click("BitBtnSave"); });
+        QCOMPARE(box.text, QStringLiteral("File cannot open!"));
+        QCOMPARE(box.informative, copPath(Canyon) + QStringLiteral(": Is a directory"));
         QCOMPARE(editor_->caption(), QStringLiteral("Tesslar*"));
     }
 
