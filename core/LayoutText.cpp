@@ -1,6 +1,8 @@
 #include "LayoutText.h"
 
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -86,10 +88,9 @@ std::string LayoutText(const TrackState& track)
     return out.str();
 }
 
-std::variant<TrackState, LayoutError> ReadLayoutText(std::string_view text, const TrackState& track)
+std::variant<std::vector<LaidCop>, LayoutError> ReadLayoutCops(std::string_view text)
 {
-    TrackState laid = BareCopyOf(track);
-    std::array<std::size_t, MaxSlots> lineOf{};
+    std::vector<LaidCop> cops;
     std::size_t number = 0;
     for (std::size_t start = 0; start <= text.size(); ++number) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -100,29 +101,62 @@ std::variant<TrackState, LayoutError> ReadLayoutText(std::string_view text, cons
         const std::vector<std::string_view> words = Words(line);
         if (words.empty() || words.front().starts_with('#'))
             continue;
-        const auto wrong = [&](std::string what) { return LayoutError{number + 1, std::move(what)}; };
+        const auto wrong = [&](LayoutFault fault, std::string_view word, std::string what) {
+            return LayoutError{number + 1, std::move(what), fault, std::string(word)};
+        };
         if (words.size() != 2)
-            return wrong("a line is a position and a kind, such as \"300 blue\"");
+            return wrong(LayoutFault::NotPositionAndKind, line,
+                         "a line is a position and a kind, such as \"300 blue\"");
         const std::optional<std::uint32_t> position = ParseWholeNumber<std::uint32_t>(words[0]);
         if (!position)
-            return wrong("\"" + std::string(words[0]) + "\" is no position");
+            return wrong(LayoutFault::NoPosition, words[0], "\"" + std::string(words[0]) + "\" is no position");
         const std::optional<KindCode> code = ParseKind(words[1]);
         if (!code)
             return wrong(
+                LayoutFault::NoKind, words[1],
                 "\"" + std::string(words[1]) +
-                "\" is no kind: black-and-white, blue, green, light-blue, red, yellow, or a code such as 0,-1,0");
-        const auto signedPosition = static_cast<std::int32_t>(*position);
-        const std::int64_t slot = laid.step > 0 ? SlotIndexFor(signedPosition, laid.step) : -1;
-        if (slot < 0 || slot >= static_cast<std::int64_t>(SlotsInUse(laid)))
-            return wrong("position " + std::string(words[0]) + " is in none of " + laid.name + "'s slots");
-        CopSlot& cop = laid.slots[static_cast<std::size_t>(slot)];
-        if (cop.flag != 0)
-            return wrong("its slot holds the cop of line " + std::to_string(lineOf[static_cast<std::size_t>(slot)]) +
-                         " already");
-        cop = {1, signedPosition, *code};
-        lineOf[static_cast<std::size_t>(slot)] = number + 1;
-        ++laid.count;
+                    "\" is no kind: black-and-white, blue, green, light-blue, red, yellow, or a code such as 0,-1,0");
+        cops.push_back({number + 1, static_cast<std::int32_t>(*position), *code});
     }
+    return cops;
+}
+
+std::optional<LayoutError> PlaceLaidCops(const std::vector<LaidCop>& cops, std::int64_t shift, TrackState& into)
+{
+    std::array<std::size_t, MaxSlots> lineOf{};
+    for (const LaidCop& cop : cops) {
+        const std::int64_t position = std::int64_t{cop.position} + shift;
+        const std::int64_t slot = into.step > 0 && position >= 0 && position <= INT32_MAX
+                                      ? SlotIndexFor(static_cast<std::int32_t>(position), into.step)
+                                      : -1;
+        if (slot < 0 || slot >= static_cast<std::int64_t>(SlotsInUse(into))) {
+            const std::string shown = std::to_string(static_cast<std::uint32_t>(cop.position));
+            return LayoutError{cop.line, "position " + shown + " is in none of " + into.name + "'s slots",
+                               LayoutFault::InNoSlot, shown};
+        }
+        const auto at = static_cast<std::size_t>(slot);
+        if (lineOf[at] != 0) {
+            const std::string earlier = std::to_string(lineOf[at]);
+            return LayoutError{cop.line, "its slot holds the cop of line " + earlier + " already",
+                               LayoutFault::SlotTaken, earlier};
+        }
+        CopSlot& placed = into.slots[at];
+        if (placed.flag == 0)
+            ++into.count;
+        placed = {1, static_cast<std::int32_t>(position), cop.code};
+        lineOf[at] = cop.line;
+    }
+    return std::nullopt;
+}
+
+std::variant<TrackState, LayoutError> ReadLayoutText(std::string_view text, const TrackState& track)
+{
+    const auto cops = ReadLayoutCops(text);
+    if (const auto* wrong = std::get_if<LayoutError>(&cops))
+        return *wrong;
+    TrackState laid = BareCopyOf(track);
+    if (std::optional<LayoutError> wrong = PlaceLaidCops(std::get<std::vector<LaidCop>>(cops), 0, laid))
+        return *std::move(wrong);
     FillEmptySlots(laid);
     return laid;
 }

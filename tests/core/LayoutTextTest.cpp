@@ -72,20 +72,27 @@ TEST(LayoutText, TheFirstWrongLineIsNamedWithWhatIsWrong)
         const char* text;
         std::size_t line;
         const char* what;
+        LayoutFault fault;
+        const char* word;
     } cases[] = {
-        {"190 red extra", 1, "a line is a position and a kind, such as \"300 blue\""},
-        {"# x\n190", 2, "a line is a position and a kind, such as \"300 blue\""},
-        {"-5 red", 1, "\"-5\" is no position"},
-        {"1e3 red", 1, "\"1e3\" is no position"},
+        {"190 red extra", 1, "a line is a position and a kind, such as \"300 blue\"", LayoutFault::NotPositionAndKind,
+         "190 red extra"},
+        {"# x\n190", 2, "a line is a position and a kind, such as \"300 blue\"", LayoutFault::NotPositionAndKind,
+         "190"},
+        {"-5 red", 1, "\"-5\" is no position", LayoutFault::NoPosition, "-5"},
+        {"1e3 red", 1, "\"1e3\" is no position", LayoutFault::NoPosition, "1e3"},
         {"190 purple", 1,
-         "\"purple\" is no kind: black-and-white, blue, green, light-blue, red, yellow, or a code such as 0,-1,0"},
+         "\"purple\" is no kind: black-and-white, blue, green, light-blue, red, yellow, or a code such as 0,-1,0",
+         LayoutFault::NoKind, "purple"},
         {"190 0,1", 1,
-         "\"0,1\" is no kind: black-and-white, blue, green, light-blue, red, yellow, or a code such as 0,-1,0"},
+         "\"0,1\" is no kind: black-and-white, blue, green, light-blue, red, yellow, or a code such as 0,-1,0",
+         LayoutFault::NoKind, "0,1"},
         {"190 0,1,2,3", 1,
-         "\"0,1,2,3\" is no kind: black-and-white, blue, green, light-blue, red, yellow, or a code such as 0,-1,0"},
-        {"50 red", 1, "position 50 is in none of Canyon (Corsica)'s slots"},
-        {"2451 red", 1, "position 2451 is in none of Canyon (Corsica)'s slots"},
-        {"190 red\n\n210 blue", 3, "its slot holds the cop of line 1 already"},
+         "\"0,1,2,3\" is no kind: black-and-white, blue, green, light-blue, red, yellow, or a code such as 0,-1,0",
+         LayoutFault::NoKind, "0,1,2,3"},
+        {"50 red", 1, "position 50 is in none of Canyon (Corsica)'s slots", LayoutFault::InNoSlot, "50"},
+        {"2451 red", 1, "position 2451 is in none of Canyon (Corsica)'s slots", LayoutFault::InNoSlot, "2451"},
+        {"190 red\n\n210 blue", 3, "its slot holds the cop of line 1 already", LayoutFault::SlotTaken, "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -93,6 +100,8 @@ TEST(LayoutText, TheFirstWrongLineIsNamedWithWhatIsWrong)
         ASSERT_TRUE(std::holds_alternative<LayoutError>(read));
         EXPECT_EQ(std::get<LayoutError>(read).line, c.line);
         EXPECT_EQ(std::get<LayoutError>(read).what, c.what);
+        EXPECT_EQ(std::get<LayoutError>(read).fault, c.fault);
+        EXPECT_EQ(std::get<LayoutError>(read).word, c.word);
     }
 }
 
