@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <numeric>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -79,10 +80,17 @@ std::vector<std::string_view> Words(std::string_view line)
 
 std::string LayoutText(const TrackState& track)
 {
+    std::vector<std::size_t> all(SlotsInUse(track));
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    return LayoutText(track, all);
+}
+
+std::string LayoutText(const TrackState& track, const std::vector<std::size_t>& slots)
+{
     std::ostringstream out;
     out << "# " << track.name << '\n';
-    for (std::size_t i = 0; i < SlotsInUse(track); ++i) {
-        if (track.slots[i].flag != 0)
+    for (const std::size_t i : slots) {
+        if (i < SlotsInUse(track) && track.slots[i].flag != 0)
             out << PositionText(track.slots[i]) << ' ' << KindText(track, i) << '\n';
     }
     return out.str();

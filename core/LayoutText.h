@@ -20,6 +20,8 @@ std::string_view KindName(CopKind kind);
 // ("black-and-white blue green light-blue red yellow") or, for a code of none of them, its three
 // words ("0,-1,0"). Lines starting with # are comments; an empty slot has no line.
 std::string LayoutText(const TrackState& track);
+// The same, for the cops of the given slots only.
+std::string LayoutText(const TrackState& track, const std::vector<std::size_t>& slots);
 
 // What is wrong with a line of a layout, for a message in the user's language.
 enum class LayoutFault { NotPositionAndKind, NoPosition, NoKind, InNoSlot, SlotTaken };

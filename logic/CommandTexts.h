@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "LayoutText.h"
 
 namespace tesslar {
 
@@ -43,6 +46,16 @@ public:
     virtual std::string ReloadStep(std::string_view fileName) const = 0;
     virtual std::string RestoreStep() const = 0;
     virtual std::string LoadFromFileStep() const = 0;
+    virtual std::string CutStep(std::int32_t cops) const = 0;
+    virtual std::string PasteStep(std::int32_t cops) const = 0;
+
+    // A paste that changes nothing: the clipboard holds no cop, a line that is none (line counted
+    // from 1, the word at fault), or a cop that would land outside the track's slots (from: the
+    // position of the slot the paste starts at; position: the cop as written).
+    virtual std::string PasteNoCops() const = 0;
+    virtual std::string PasteWrongLine(std::size_t line, LayoutFault fault, std::string_view word) const = 0;
+    virtual std::string PasteDoesNotFit(std::string_view trackName, std::string_view from,
+                                        std::string_view position) const = 0;
 
     // Another program changed the file between Save's check and its replace: the save stands,
     // and what it replaced is kept, or where it cannot be (reason), left at path.

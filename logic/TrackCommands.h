@@ -40,6 +40,13 @@ public:
     // Cycle and NudgeSlot act on the selected slot.
     void Cycle();
     void NudgeSlot(NudgeDirection direction);
+    // The selected slots' cops as a layout, for the clipboard; empty when no track is shown.
+    std::string Copy() const;
+    // Copy, then those cops taken out as one step; the read-only track gives nothing.
+    std::string Cut();
+    // A layout's cops put in from the first selected slot on, as one step; what does not fit is
+    // told, and nothing changes.
+    void Paste(std::string_view text);
     // Reads the file again without a question: dropping the changes is what it is for, and Undo
     // brings them back.
     void Reset();
@@ -85,6 +92,8 @@ private:
     // Asks about unsaved changes; false when the action must not go on.
     bool MayDropChanges();
     void PutIn(std::optional<std::size_t> slot, std::optional<CopKind> kind, bool cycling);
+    // The selected slots the shown track uses, in slot order.
+    std::vector<std::size_t> SelectedSlots() const;
     // The slot if the shown track uses it.
     std::optional<std::size_t> ShownSlot(std::optional<std::size_t> slot) const;
 

@@ -122,6 +122,33 @@ std::string GivenTexts::LoadFromFileStep() const
     return "cops from another file";
 }
 
+std::string GivenTexts::CutStep(std::int32_t cops) const
+{
+    return "cut of " + std::to_string(cops) + (cops == 1 ? " cop" : " cops");
+}
+
+std::string GivenTexts::PasteStep(std::int32_t cops) const
+{
+    return "paste of " + std::to_string(cops) + (cops == 1 ? " cop" : " cops");
+}
+
+std::string GivenTexts::PasteNoCops() const
+{
+    return "no cops to paste";
+}
+
+std::string GivenTexts::PasteWrongLine(std::size_t line, LayoutFault fault, std::string_view word) const
+{
+    return "line " + std::to_string(line) + " is wrong (" + std::to_string(static_cast<int>(fault)) +
+           "): " + std::string(word);
+}
+
+std::string GivenTexts::PasteDoesNotFit(std::string_view trackName, std::string_view from,
+                                        std::string_view position) const
+{
+    return std::string(position) + " does not fit into " + std::string(trackName) + " from " + std::string(from);
+}
+
 std::string GivenTexts::ChangedJustBeforeSave(std::string_view fileName) const
 {
     return "Another program changed " + std::string(fileName) +

@@ -35,6 +35,12 @@ public:
     std::string ReloadStep(std::string_view fileName) const override;
     std::string RestoreStep() const override;
     std::string LoadFromFileStep() const override;
+    std::string CutStep(std::int32_t cops) const override;
+    std::string PasteStep(std::int32_t cops) const override;
+    std::string PasteNoCops() const override;
+    std::string PasteWrongLine(std::size_t line, LayoutFault fault, std::string_view word) const override;
+    std::string PasteDoesNotFit(std::string_view trackName, std::string_view from,
+                                std::string_view position) const override;
     std::string ChangedJustBeforeSave(std::string_view fileName) const override;
     std::string ChangedJustBeforeSaveNotKept(std::string_view fileName, std::string_view reason,
                                              std::string_view path) const override;

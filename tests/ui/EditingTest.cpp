@@ -1,9 +1,11 @@
 // The main window's keys, questions before dropping work, undo and redo, and the read-only track.
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -23,6 +25,7 @@ namespace {
 constexpr int Alps = 0;
 constexpr int Autobahn = 2;
 constexpr int Canyon = 4;
+constexpr int Foothills = 7;
 
 const char* const EditButtons[] = {"SpeedButton4", "SpeedButton1", "SpeedButton2", "SpeedButton3",
                                    "SpeedButton7", "SpeedButton5", "SpeedButton6", "BitBtnSave"};
@@ -159,6 +162,37 @@ private Q_SLOTS:
         editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
         editor_->keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
         QCOMPARE(editor_->slotText(2), QStringLiteral("305"));
+    }
+
+    // The clipboard carries cops between tracks as text; the track list's field keeps its own keys.
+    void copyInOneTrackCutAndPasteInAnother()
+    {
+        game_->writeTrack(Foothills, {{6, 1}});
+        editor_->selectSlot(1);
+        const int red = editor_->slotPicture(1);
+        press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("# Canyon (Corsica)\n200 red\n"));
+
+        editor_->chooseTrack(Foothills);
+        editor_->selectSlot(4);
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editor_->slotPicture(4), red);
+        QCOMPARE(editor_->find<QAction>("Undo1")->text(), QStringLiteral(" &Undo paste of 1 cop"));
+
+        editor_->selectSlot(6);
+        press(Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("# Foothills (Pyrenees)\n700 blue\n"));
+        QCOMPARE(editor_->slotPicture(6), editor_->slotPicture(5));  // empty, as its neighbour
+
+        QLineEdit* field = editor_->find<QComboBox>("ComboBox1")->lineEdit();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Foothills"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("Foothills"));
+        QCOMPARE(editor_->slotPicture(4), red);
+        QCOMPARE(editor_->find<QAction>("Undo1")->text(), QStringLiteral(" &Undo cut of 1 cop"));
     }
 
     void theReadOnlyTrackShowsItsButtonsDisabled()

@@ -33,6 +33,12 @@ std::string English(const char* source, std::string_view argument)
     return QString::fromLatin1(source).arg(FromUtf8(argument)).toStdString();
 }
 
+// A count of cops in an Edit menu item.
+std::string EnglishCount(const char* source, std::int32_t cops)
+{
+    return English(source, std::to_string(cops) + (cops == 1 ? " cop" : " cops"));
+}
+
 }  // namespace
 
 std::string TranslatedTexts::MessageCaption() const
@@ -167,6 +173,66 @@ std::string TranslatedTexts::RestoreStep() const
 std::string TranslatedTexts::LoadFromFileStep() const
 {
     return "cops from another file";
+}
+
+std::string TranslatedTexts::CutStep(std::int32_t cops) const
+{
+    return EnglishCount("cut of %1", cops);
+}
+
+std::string TranslatedTexts::PasteStep(std::int32_t cops) const
+{
+    return EnglishCount("paste of %1", cops);
+}
+
+std::string TranslatedTexts::PasteNoCops() const
+{
+    return Translated(QT_TRANSLATE_NOOP("CommandTexts",
+                                        "The clipboard holds no cops to paste: copy slots in Tesslar, "
+                                        "or text with one line per cop, such as \"300 blue\"."));
+}
+
+std::string TranslatedTexts::PasteWrongLine(std::size_t line, LayoutFault fault, std::string_view word) const
+{
+    const char* text = nullptr;
+    switch (fault) {
+    case LayoutFault::NotPositionAndKind:
+        text = QT_TRANSLATE_NOOP("CommandTexts",
+                                 "Line %1 of the clipboard is no cop: a line is a position and a kind, "
+                                 "such as \"300 blue\". Nothing was pasted.");
+        break;
+    case LayoutFault::NoPosition:
+        text =
+            QT_TRANSLATE_NOOP("CommandTexts", "Line %1 of the clipboard: \"%2\" is no position. Nothing was pasted.");
+        break;
+    case LayoutFault::NoKind:
+        text = QT_TRANSLATE_NOOP("CommandTexts",
+                                 "Line %1 of the clipboard: \"%2\" is no kind (black-and-white, blue, green, "
+                                 "light-blue, red, yellow, or a code such as 0,-1,0). Nothing was pasted.");
+        break;
+    case LayoutFault::InNoSlot:
+        text = QT_TRANSLATE_NOOP("CommandTexts",
+                                 "Line %1 of the clipboard: position %2 is in no slot. Nothing was pasted.");
+        break;
+    case LayoutFault::SlotTaken:
+        //: %2 is the number of an earlier line.
+        text = QT_TRANSLATE_NOOP(
+            "CommandTexts", "Line %1 of the clipboard puts a cop into the slot of line %2's cop. Nothing was pasted.");
+        break;
+    }
+    QString told = QCoreApplication::translate("CommandTexts", text).arg(line);
+    return (fault == LayoutFault::NotPositionAndKind ? told : told.arg(FromUtf8(word))).toStdString();
+}
+
+std::string TranslatedTexts::PasteDoesNotFit(std::string_view trackName, std::string_view from,
+                                             std::string_view position) const
+{
+    //: %1 is the track's name, %2 the position of the slot the paste starts at, %3 a cop's position.
+    return QCoreApplication::translate("CommandTexts",
+                                       "The cops do not fit into %1 from %2 on: the cop at %3 would "
+                                       "land outside its slots. Nothing was pasted.")
+        .arg(FromUtf8(trackName), FromUtf8(from), FromUtf8(position))
+        .toStdString();
 }
 
 std::string TranslatedTexts::ChangedJustBeforeSave(std::string_view fileName) const

@@ -130,6 +130,18 @@ void TFormTesslar::createMenu()
                      &TFormTesslar::Redo1Click);
     undo1_->setEnabled(false);
     redo1_->setEnabled(false);
+    edit1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    // Ctrl+X stays File › Exit; text fields keep their own Ctrl+C, Ctrl+V and Ctrl+X.
+    cut1_ = addItem(edit1, "Cut1", QStringLiteral(" Cu&t"), {QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+                    &TFormTesslar::Cut1Click);
+    copy1_ = addItem(edit1, "Copy1", QStringLiteral(" &Copy"),
+                     {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+                     &TFormTesslar::Copy1Click);
+    paste1_ = addItem(edit1, "Paste1", QStringLiteral(" &Paste"),
+                      {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+                      &TFormTesslar::Paste1Click);
+    for (QAction* action : {cut1_, copy1_, paste1_})
+        action->setEnabled(false);
 
     QMenu* help1 = mainMenu1->addMenu(tr(" &Help"));
     help1->setObjectName(QStringLiteral("Help1"));

@@ -126,6 +126,10 @@ private:
     void SetDir1Click();
     void Undo1Click();
     void Redo1Click();
+    // The selected slots' cops travel through the clipboard as a layout's text.
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
     void About1Click();
     void Label2Click();
     // The watch fired, or the window came back: another program may have changed the file.
@@ -153,6 +157,9 @@ private:
     QAction* versions1_ = nullptr;
     QAction* undo1_ = nullptr;
     QAction* redo1_ = nullptr;
+    QAction* cut1_ = nullptr;
+    QAction* copy1_ = nullptr;
+    QAction* paste1_ = nullptr;
     // The controls that change the track, with their tooltips while they can.
     std::vector<std::pair<QAbstractButton*, QString>> editButtons_;
     std::vector<QAbstractButton*> slotButtons_;  // "0" to "6", "+" and "-"

@@ -1,6 +1,7 @@
 // The main window's event handlers: each runs one command inside the error guard.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QEvent>
@@ -27,6 +28,7 @@
 #include "Unit1.h"
 #include "UnitAbout.h"
 #include "UnitVersions.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -42,6 +44,13 @@ int CopsIn(const tesslar::TrackState& track, const std::string& path)
     for (std::size_t i = 0; i < tesslar::SlotsInUse(loaded->state); ++i)
         cops += loaded->state.slots[i].flag != 0 ? 1 : 0;
     return cops;
+}
+
+// What Cut or Copy gave; nothing, while no track is shown, leaves the clipboard as it was.
+void ToClipboard(const std::string& layout)
+{
+    if (!layout.empty())
+        QGuiApplication::clipboard()->setText(tesslar::FromUtf8(layout));
 }
 
 }  // namespace
@@ -336,6 +345,21 @@ void TFormTesslar::SetDir1Click()
 void TFormTesslar::Undo1Click()
 {
     guarded([this] { commands_.Undo(); });
+}
+
+void TFormTesslar::Cut1Click()
+{
+    guarded([this] { ToClipboard(commands_.Cut()); });
+}
+
+void TFormTesslar::Copy1Click()
+{
+    guarded([this] { ToClipboard(commands_.Copy()); });
+}
+
+void TFormTesslar::Paste1Click()
+{
+    guarded([this] { commands_.Paste(QGuiApplication::clipboard()->text().toStdString()); });
 }
 
 void TFormTesslar::Redo1Click()

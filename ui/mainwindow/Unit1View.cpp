@@ -128,6 +128,9 @@ void TFormTesslar::EditStateChanged()
     saveCopyAs1_->setEnabled(shown);
     versions1_->setEnabled(shown && !state.readOnly);
     loadFromFile1_->setEnabled(shown && !state.readOnly);
+    copy1_->setEnabled(shown);
+    cut1_->setEnabled(shown && !state.readOnly);
+    paste1_->setEnabled(shown && !state.readOnly);
     undo1_->setEnabled(state.undo.has_value());
     undo1_->setText(uitexts::UndoCaption(FromUtf8(state.undo.value_or(std::string()))));
     redo1_->setEnabled(state.redo.has_value());

@@ -95,6 +95,36 @@ Create a new settings file for the track %2</source>
             <numerusform>Заголовок называет записей: %n; в файле их %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The clipboard holds no cops to paste: copy slots in Tesslar, or text with one line per cop, such as &quot;300 blue&quot;.</source>
+        <translation>В буфере обмена нет машин для вставки: скопируйте слоты в Tesslar или текст, где каждая строка — одна машина, например &quot;300 blue&quot;.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the clipboard is no cop: a line is a position and a kind, such as &quot;300 blue&quot;. Nothing was pasted.</source>
+        <translation>Строка %1 в буфере обмена — не машина: строка состоит из позиции и вида, например &quot;300 blue&quot;. Ничего не вставлено.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the clipboard: &quot;%2&quot; is no position. Nothing was pasted.</source>
+        <translation>Строка %1 в буфере обмена: &quot;%2&quot; — не позиция. Ничего не вставлено.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the clipboard: &quot;%2&quot; is no kind (black-and-white, blue, green, light-blue, red, yellow, or a code such as 0,-1,0). Nothing was pasted.</source>
+        <translation>Строка %1 в буфере обмена: &quot;%2&quot; — не вид машины (black-and-white, blue, green, light-blue, red, yellow или код вроде 0,-1,0). Ничего не вставлено.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the clipboard: position %2 is in no slot. Nothing was pasted.</source>
+        <translation>Строка %1 в буфере обмена: позиция %2 не попадает ни в один слот. Ничего не вставлено.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the clipboard puts a cop into the slot of line %2&apos;s cop. Nothing was pasted.</source>
+        <extracomment>%2 is the number of an earlier line.</extracomment>
+        <translation>Строка %1 в буфере обмена ставит машину в слот, уже занятый машиной из строки %2. Ничего не вставлено.</translation>
+    </message>
+    <message>
+        <source>The cops do not fit into %1 from %2 on: the cop at %3 would land outside its slots. Nothing was pasted.</source>
+        <extracomment>%1 is the track&apos;s name, %2 the position of the slot the paste starts at, %3 a cop&apos;s position.</extracomment>
+        <translation>Машины не помещаются в трассу %1 начиная с %2: машина с позицией %3 оказалась бы вне её слотов. Ничего не вставлено.</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
