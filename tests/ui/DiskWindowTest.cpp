@@ -87,6 +87,20 @@ private:
         return seen;
     }
 
+    // Opens File › Versions… and hands the dialog to action, which closes it.
+    void inVersionsDialog(const std::function<void(QWidget*)>& action)
+    {
+        const ModalPoll poll(
+            [&](QWidget* modal) {
+                if (!modal || modal->objectName() != QLatin1String("FormVersions"))
+                    return false;
+                action(modal);
+                return true;
+            },
+            true);
+        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_H));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -205,18 +219,15 @@ private Q_SLOTS:
         game_->writeTrack(Canyon, many);
         answerBoxes([&] { QTRY_COMPARE_WITH_TIMEOUT(editor_->slotPicture(23), 5, 5000); }, QMessageBox::Ok);
         editor_->click("BitBtnSave");
-        const ModalPoll restore(
-            [&](QWidget* modal) {
-                if (!modal || modal->objectName() != QLatin1String("FormVersions"))
-                    return false;
-                auto* list = modal->findChild<QTreeWidget*>("VersionList");
-                list->setCurrentItem(list->topLevelItem(0));
-                modal->findChild<QPushButton*>("ButtonRestore")->click();
-                return true;
+        std::vector<SeenBox> told = answerBoxes(
+            [&] {
+                inVersionsDialog([&](QWidget* modal) {
+                    auto* list = modal->findChild<QTreeWidget*>("VersionList");
+                    list->setCurrentItem(list->topLevelItem(0));
+                    modal->findChild<QPushButton*>("ButtonRestore")->click();
+                });
             },
-            true);
-        std::vector<SeenBox> told =
-            answerBoxes([&] { editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_H)); }, QMessageBox::Ok);
+            QMessageBox::Ok);
         QCOMPARE(told.size(), std::size_t{1});
         QVERIFY2(told.front().text.contains(lost), qPrintable(told.front().text));
         QVERIFY(editor_->infoLines().contains(QStringLiteral("Count cops: 68")));
@@ -256,21 +267,15 @@ private Q_SLOTS:
         QStringList rows;
         QString folder;
         QString title;
-        const ModalPoll poll(
-            [&](QWidget* modal) {
-                if (!modal || modal->objectName() != QLatin1String("FormVersions"))
-                    return false;
-                title = modal->windowTitle();
-                auto* list = modal->findChild<QTreeWidget*>("VersionList");
-                for (int i = 0; i < list->topLevelItemCount(); ++i)
-                    rows << list->topLevelItem(i)->text(1) + QLatin1Char('|') + list->topLevelItem(i)->text(2);
-                folder = modal->findChild<QLineEdit*>("VersionsFolder")->text();
-                list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
-                modal->findChild<QPushButton*>("ButtonRestore")->click();
-                return true;
-            },
-            true);
-        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_H));
+        inVersionsDialog([&](QWidget* modal) {
+            title = modal->windowTitle();
+            auto* list = modal->findChild<QTreeWidget*>("VersionList");
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                rows << list->topLevelItem(i)->text(1) + QLatin1Char('|') + list->topLevelItem(i)->text(2);
+            folder = modal->findChild<QLineEdit*>("VersionsFolder")->text();
+            list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
+            modal->findChild<QPushButton*>("ButtonRestore")->click();
+        });
 
         QCOMPARE(title, QStringLiteral("Versions"));
         // Newest first: Canyon with the green cop, then the game's original with two cops.
@@ -306,7 +311,8 @@ private Q_SLOTS:
     }
 
     // The kept versions against the shown track with its unsaved changes: each row's differences
-    // in words and its cops on the strip, following the arrow keys, until the dialog closes.
+    // in words and its cops on the strip, following the arrow keys, until the dialog closes; the
+    // dialog opens clear of the strip.
     void theVersionsDialogTellsWhatRestoreWouldChangeAndTheStripShowsIt()
     {
         // Kept: the original (red at 200, black-and-white at 800), then the first save's file
@@ -326,20 +332,17 @@ private Q_SLOTS:
         editor_->click("SpeedButton6");
 
         QStringList newest, original, ghostsNewest, ghostsOriginal;
-        const ModalPoll poll(
-            [&](QWidget* modal) {
-                if (!modal || modal->objectName() != QLatin1String("FormVersions"))
-                    return false;
-                newest = chosenAccount(modal);
-                ghostsNewest = ghosts();
-                QTest::keyClick(modal->findChild<QTreeWidget*>("VersionList"), Qt::Key_Down);
-                original = chosenAccount(modal);
-                ghostsOriginal = ghosts();
-                QTest::keyClick(modal, Qt::Key_Escape);
-                return true;
-            },
-            true);
-        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_H));
+        bool clearOfStrip = false;
+        inVersionsDialog([&](QWidget* modal) {
+            newest = chosenAccount(modal);
+            ghostsNewest = ghosts();
+            const QWidget* strip = editor_->find<QWidget>("TrackStrip1");
+            clearOfStrip = !modal->frameGeometry().intersects(QRect(strip->mapToGlobal(QPoint()), strip->size()));
+            QTest::keyClick(modal->findChild<QTreeWidget*>("VersionList"), Qt::Key_Down);
+            original = chosenAccount(modal);
+            ghostsOriginal = ghosts();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
 
         QCOMPARE(newest,
                  (QStringList{"Restore would change 4 slots of the shown track:", "at 200: blue \u2192 red",
@@ -348,6 +351,7 @@ private Q_SLOTS:
         QCOMPARE(original, (QStringList{"Restore would change 3 slots of the shown track:", "at 200: blue \u2192 red",
                                         "at 800: position 805 \u2192 800", "at 1200: yellow removed"}));
         QCOMPARE(ghostsOriginal, (QStringList{"11:6:1", "1:4:1", "7:0:1"}));
+        QVERIFY(clearOfStrip);
         // Closed without Restore: no ghosts, and the track as it was.
         QVERIFY(ghosts().isEmpty());
         QCOMPARE(editor_->slotPicture(11), 5);
@@ -364,17 +368,11 @@ private Q_SLOTS:
         editor_->click("SpeedButton4");
         QStringList account;
         QStringList drawn;
-        const ModalPoll poll(
-            [&](QWidget* modal) {
-                if (!modal || modal->objectName() != QLatin1String("FormVersions"))
-                    return false;
-                account = chosenAccount(modal);
-                drawn = ghosts();
-                modal->findChild<QPushButton*>("ButtonClose")->click();
-                return true;
-            },
-            true);
-        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_H));
+        inVersionsDialog([&](QWidget* modal) {
+            account = chosenAccount(modal);
+            drawn = ghosts();
+            modal->findChild<QPushButton*>("ButtonClose")->click();
+        });
         QCOMPARE(account, QStringList{"Same cops as the shown track."});
         // Faint twins of the same cops.
         QCOMPARE(drawn, (QStringList{"1:4:0", "7:0:0"}));
@@ -402,19 +400,13 @@ private Q_SLOTS:
 
         QStringList unreadable, damaged;
         bool drawn = false;
-        const ModalPoll poll(
-            [&](QWidget* modal) {
-                if (!modal || modal->objectName() != QLatin1String("FormVersions"))
-                    return false;
-                unreadable = chosenAccount(modal);
-                QTest::keyClick(modal->findChild<QTreeWidget*>("VersionList"), Qt::Key_Down);
-                damaged = chosenAccount(modal);
-                drawn = !ghosts().isEmpty();
-                modal->close();
-                return true;
-            },
-            true);
-        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_H));
+        inVersionsDialog([&](QWidget* modal) {
+            unreadable = chosenAccount(modal);
+            QTest::keyClick(modal->findChild<QTreeWidget*>("VersionList"), Qt::Key_Down);
+            damaged = chosenAccount(modal);
+            drawn = !ghosts().isEmpty();
+            modal->close();
+        });
         QCOMPARE(unreadable.size(), 1);
         QVERIFY2(unreadable.front().startsWith(QStringLiteral("This version cannot be read: ")),
                  qPrintable(unreadable.front()));

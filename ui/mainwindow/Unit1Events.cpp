@@ -282,6 +282,7 @@ void TFormTesslar::Versions1Click()
         const std::vector<VersionRow> rows = VersionRows(track, versions_.List(track.path));
         const QString folder = QString::fromStdString(versions_.FolderOf(track.path));
         TFormVersions* dialog = madeOnFirstUse(formVersions_);
+        dialog->KeepClearOf(trackStrip1_);
         // The chosen version's cops show on the strip for as long as the dialog is open.
         const QMetaObject::Connection ghosts =
             connect(dialog, &TFormVersions::GhostsChanged, trackStrip1_, &tesslar::TrackStrip::SetGhosts);

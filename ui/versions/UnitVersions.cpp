@@ -9,8 +9,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "UiTexts.h"
 
@@ -115,6 +118,17 @@ void TFormVersions::showChosen()
         differences_->addItems(row->lines);
     }
     Q_EMIT GhostsChanged(row ? row->ghosts : std::vector<tesslar::GhostCop>());
+}
+
+void TFormVersions::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!clearOf_ || !clearOf_->isVisible())
+        return;
+    const QRect area(clearOf_->mapToGlobal(QPoint(0, 0)), clearOf_->size());
+    const QRect frame = frameGeometry();
+    if (frame.intersects(area))
+        move(frame.left(), std::max(screen()->availableGeometry().top(), area.top() - frame.height()));
 }
 
 void TFormVersions::CopyPathClick()

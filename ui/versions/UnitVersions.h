@@ -27,10 +27,16 @@ public:
     // Shows the rows and the folder that holds them; the chosen copy's path when the user restores
     // one, nullopt otherwise.
     std::optional<std::string> Choose(const std::vector<VersionRow>& rows, const QString& folder);
+    // Opens clear of this widget where the screen has room: the strip that draws the chosen
+    // version's cops.
+    void KeepClearOf(QWidget* widget) { clearOf_ = widget; }
 
 Q_SIGNALS:
     // The chosen version's cops, to be drawn beside the shown track's; none when no row is chosen.
     void GhostsChanged(const std::vector<tesslar::GhostCop>& ghosts);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showRows(const std::vector<VersionRow>& rows);
@@ -44,4 +50,5 @@ private:
     QLineEdit* folder_ = nullptr;
     QPushButton* restore_ = nullptr;
     std::vector<VersionRow> rows_;
+    QWidget* clearOf_ = nullptr;
 };
