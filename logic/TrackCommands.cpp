@@ -17,13 +17,8 @@ std::string DamageReport(const CommandTexts& texts, std::string_view fileName, c
                          bool writeProtected)
 {
     std::string text = texts.DamageIntro(fileName);
-    const auto point = [&text](const std::string& line) { text += "\n\u2022 " + line; };
-    if (damage.dropped > 0)
-        point(texts.RecordsDropped(damage.dropped));
-    if (damage.strayBytes > 0)
-        point(texts.StrayBytes(damage.strayBytes));
-    if (damage.headerCount)
-        point(texts.HeaderDiffers(*damage.headerCount, damage.records));
+    for (const std::string& point : DamagePoints(texts, damage))
+        text += "\n\u2022 " + point;
     return text + "\n\n" + (writeProtected ? texts.DamageOutroWriteProtected() : texts.DamageOutro());
 }
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "Language.h"
 #include "Pictures.h"
 #include "StartUp.h"
+#include "TrackStrip.h"
 #include "UiFixture.h"
 #include "Unit1.h"
 
@@ -83,6 +85,20 @@ private:
             true);
         body();
         return seen;
+    }
+
+    // Opens File › Versions… and hands the dialog to action, which closes it.
+    void inVersionsDialog(const std::function<void(QWidget*)>& action)
+    {
+        const ModalPoll poll(
+            [&](QWidget* modal) {
+                if (!modal || modal->objectName() != QLatin1String("FormVersions"))
+                    return false;
+                action(modal);
+                return true;
+            },
+            true);
+        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_H));
     }
 
 private Q_SLOTS:
@@ -203,18 +219,15 @@ private Q_SLOTS:
         game_->writeTrack(Canyon, many);
         answerBoxes([&] { QTRY_COMPARE_WITH_TIMEOUT(editor_->slotPicture(23), 5, 5000); }, QMessageBox::Ok);
         editor_->click("BitBtnSave");
-        const ModalPoll restore(
-            [&](QWidget* modal) {
-                if (!modal || modal->objectName() != QLatin1String("FormVersions"))
-                    return false;
-                auto* list = modal->findChild<QTreeWidget*>("VersionList");
-                list->setCurrentItem(list->topLevelItem(0));
-                modal->findChild<QPushButton*>("ButtonRestore")->click();
-                return true;
+        std::vector<SeenBox> told = answerBoxes(
+            [&] {
+                inVersionsDialog([&](QWidget* modal) {
+                    auto* list = modal->findChild<QTreeWidget*>("VersionList");
+                    list->setCurrentItem(list->topLevelItem(0));
+                    modal->findChild<QPushButton*>("ButtonRestore")->click();
+                });
             },
-            true);
-        std::vector<SeenBox> told =
-            answerBoxes([&] { editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_H)); }, QMessageBox::Ok);
+            QMessageBox::Ok);
         QCOMPARE(told.size(), std::size_t{1});
         QVERIFY2(told.front().text.contains(lost), qPrintable(told.front().text));
         QVERIFY(editor_->infoLines().contains(QStringLiteral("Count cops: 68")));
@@ -254,21 +267,15 @@ private Q_SLOTS:
         QStringList rows;
         QString folder;
         QString title;
-        const ModalPoll poll(
-            [&](QWidget* modal) {
-                if (!modal || modal->objectName() != QLatin1String("FormVersions"))
-                    return false;
-                title = modal->windowTitle();
-                auto* list = modal->findChild<QTreeWidget*>("VersionList");
-                for (int i = 0; i < list->topLevelItemCount(); ++i)
-                    rows << list->topLevelItem(i)->text(1) + QLatin1Char('|') + list->topLevelItem(i)->text(2);
-                folder = modal->findChild<QLineEdit*>("VersionsFolder")->text();
-                list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
-                modal->findChild<QPushButton*>("ButtonRestore")->click();
-                return true;
-            },
-            true);
-        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_H));
+        inVersionsDialog([&](QWidget* modal) {
+            title = modal->windowTitle();
+            auto* list = modal->findChild<QTreeWidget*>("VersionList");
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                rows << list->topLevelItem(i)->text(1) + QLatin1Char('|') + list->topLevelItem(i)->text(2);
+            folder = modal->findChild<QLineEdit*>("VersionsFolder")->text();
+            list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
+            modal->findChild<QPushButton*>("ButtonRestore")->click();
+        });
 
         QCOMPARE(title, QStringLiteral("Versions"));
         // Newest first: Canyon with the green cop, then the game's original with two cops.
@@ -279,6 +286,133 @@ private Q_SLOTS:
         QCOMPARE(editor_->caption(), QStringLiteral("Tesslar*"));
         editor_->find<QAction>("Undo1")->trigger();
         QCOMPARE(editor_->slotPicture(2), 4);
+    }
+
+    // What the Versions dialog shows of its chosen row: the heading, then the lines under it.
+    static QStringList chosenAccount(QWidget* dialog)
+    {
+        QStringList seen{dialog->findChild<QLabel*>("DifferenceHeading")->text()};
+        auto* lines = dialog->findChild<QListWidget*>("DifferenceList");
+        for (int i = 0; lines->isVisible() && i < lines->count(); ++i)
+            seen << lines->item(i)->text();
+        return seen;
+    }
+
+    // The strip's ghosts as "slot:picture:differs", the no-cop picture for a cop Restore takes out.
+    QStringList ghosts() const
+    {
+        QStringList seen;
+        for (const tesslar::GhostCop& ghost : editor_->find<tesslar::TrackStrip>("TrackStrip1")->Ghosts())
+            seen << QStringLiteral("%1:%2:%3")
+                        .arg(ghost.slot)
+                        .arg(tesslar::ImageIndexOf(ghost.content))
+                        .arg(ghost.differs ? 1 : 0);
+        return seen;
+    }
+
+    // The kept versions against the shown track with its unsaved changes: each row's differences
+    // in words and its cops on the strip, following the arrow keys, until the dialog closes; the
+    // dialog opens clear of the strip.
+    void theVersionsDialogTellsWhatRestoreWouldChangeAndTheStripShowsIt()
+    {
+        // Kept: the original (red at 200, black-and-white at 800), then the first save's file
+        // (green at 300 besides).
+        editor_->selectSlot(2);
+        editor_->click("SpeedButton3");
+        editor_->click("BitBtnSave");
+        editor_->selectSlot(1);
+        editor_->click("SpeedButton2");
+        editor_->selectSlot(7);
+        editor_->click("SpeedButton8");
+        editor_->click("BitBtnSave");
+        // Not saved: green out, yellow in at 1200.
+        editor_->selectSlot(2);
+        editor_->click("SpeedButton4");
+        editor_->selectSlot(11);
+        editor_->click("SpeedButton6");
+
+        QStringList newest, original, ghostsNewest, ghostsOriginal;
+        bool clearOfStrip = false;
+        inVersionsDialog([&](QWidget* modal) {
+            newest = chosenAccount(modal);
+            ghostsNewest = ghosts();
+            const QWidget* strip = editor_->find<QWidget>("TrackStrip1");
+            clearOfStrip = !modal->frameGeometry().intersects(QRect(strip->mapToGlobal(QPoint()), strip->size()));
+            QTest::keyClick(modal->findChild<QTreeWidget*>("VersionList"), Qt::Key_Down);
+            original = chosenAccount(modal);
+            ghostsOriginal = ghosts();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+
+        QCOMPARE(newest,
+                 (QStringList{"Restore would change 4 slots of the shown track:", "at 200: blue \u2192 red",
+                              "at 300: green added", "at 800: position 805 \u2192 800", "at 1200: yellow removed"}));
+        QCOMPARE(ghostsNewest, (QStringList{"11:6:1", "1:4:1", "2:2:1", "7:0:1"}));
+        QCOMPARE(original, (QStringList{"Restore would change 3 slots of the shown track:", "at 200: blue \u2192 red",
+                                        "at 800: position 805 \u2192 800", "at 1200: yellow removed"}));
+        QCOMPARE(ghostsOriginal, (QStringList{"11:6:1", "1:4:1", "7:0:1"}));
+        QVERIFY(clearOfStrip);
+        // Closed without Restore: no ghosts, and the track as it was.
+        QVERIFY(ghosts().isEmpty());
+        QCOMPARE(editor_->slotPicture(11), 5);
+        QCOMPARE(editor_->caption(), QStringLiteral("Tesslar*"));
+    }
+
+    void aVersionThatIsTheShownTrackSaysSo()
+    {
+        editor_->selectSlot(2);
+        editor_->click("SpeedButton3");
+        editor_->click("BitBtnSave");
+        // Back to the original's cops, unsaved: the only copy kept holds just these.
+        editor_->selectSlot(2);
+        editor_->click("SpeedButton4");
+        QStringList account;
+        QStringList drawn;
+        inVersionsDialog([&](QWidget* modal) {
+            account = chosenAccount(modal);
+            drawn = ghosts();
+            modal->findChild<QPushButton*>("ButtonClose")->click();
+        });
+        QCOMPARE(account, QStringList{"Same cops as the shown track."});
+        // Faint twins of the same cops.
+        QCOMPARE(drawn, (QStringList{"1:4:0", "7:0:0"}));
+        QVERIFY(ghosts().isEmpty());
+    }
+
+    // A damaged copy and one that cannot be read say so in place of the differences, and draw nothing.
+    void aDamagedOrUnreadableVersionSaysSo()
+    {
+        std::map<std::size_t, std::size_t> many;
+        for (std::size_t slot = 0; slot < 30; ++slot)
+            many[slot] = slot % 6;
+        game_->writeTrack(Canyon, many);
+        answerBoxes([&] { QTRY_COMPARE_WITH_TIMEOUT(editor_->slotPicture(23), 5, 5000); }, QMessageBox::Ok);
+        editor_->click("BitBtnSave");
+        editor_->selectSlot(2);
+        editor_->click("SpeedButton3");
+        editor_->click("BitBtnSave");
+        // The newest copy is no longer a file.
+        const QString folder = QString::fromStdString(
+            tesslar::FolderVersionStore(tesslar::VersionsFolder()).FolderOf(game_->trackPath(Canyon)));
+        const QFileInfoList copies = QDir(folder).entryInfoList({"1*.cop"}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(QFile::remove(copies.front().filePath()) && QDir().mkdir(copies.front().filePath()));
+
+        QStringList unreadable, damaged;
+        bool drawn = false;
+        inVersionsDialog([&](QWidget* modal) {
+            unreadable = chosenAccount(modal);
+            QTest::keyClick(modal->findChild<QTreeWidget*>("VersionList"), Qt::Key_Down);
+            damaged = chosenAccount(modal);
+            drawn = !ghosts().isEmpty();
+            modal->close();
+        });
+        QCOMPARE(unreadable.size(), 1);
+        QVERIFY2(unreadable.front().startsWith(QStringLiteral("This version cannot be read: ")),
+                 qPrintable(unreadable.front()));
+        QCOMPARE(damaged, (QStringList{"This version is damaged, so it is not compared with the shown track:",
+                                       "6 cop records in this file cannot be shown and will be dropped by Save."}));
+        QVERIFY(!drawn);
     }
 
     void saveCopyAsWritesElsewhereAndLeavesTheWorkUnsaved()

@@ -1,5 +1,6 @@
 // The small pieces under the windows: the error guard and its text, the credit line, the track list,
-// a window's fit on the screen, the places where games live, the pictures and the style's deferred icons.
+// a window's fit on the screen, the places where games live, the pictures and the style's deferred icons,
+// the lines that tell what restoring a version would change.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
@@ -28,6 +29,7 @@
 #include "ScreenFit.h"
 #include "TrackListBox.h"
 #include "UiFixture.h"
+#include "VersionTexts.h"
 
 using namespace tesslar;
 
@@ -298,6 +300,29 @@ private Q_SLOTS:
         QFETCH(QRect, available);
         QFETCH(QRect, fitted);
         QCOMPARE(FitWithin(wanted, available), fitted);
+    }
+
+    void differenceLinesNameTheSlotAndBothSides()
+    {
+        const KindCode odd = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};
+        const auto cop = [](CopKind kind, std::uint32_t position) {
+            return ComparedCop{SlotContent::Known(kind), CopKindTable[KindIndex(kind)], position};
+        };
+        const struct {
+            SlotDifference difference;
+            QString line;
+        } cases[] = {
+            {{11, 1200, std::nullopt, cop(CopKind::Yellow, 1215)}, "at 1200: yellow added, position 1215"},
+            {{4, 500, cop(CopKind::Green, 500), std::nullopt}, "at 500: green removed"},
+            {{6, 700, ComparedCop{SlotContent::Unknown(), odd, 700}, cop(CopKind::Blue, 700)},
+             "at 700: unknown (0,-1,0) \u2192 blue"},
+            {{6, 700, cop(CopKind::Red, 705), cop(CopKind::LightBlue, 690)},
+             "at 700: red \u2192 light-blue, position 705 \u2192 690"},
+            {{0, 100, cop(CopKind::BlackAndWhite, 95), cop(CopKind::BlackAndWhite, 120)},
+             "at 100: position 95 \u2192 120"},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(uitexts::DifferenceLine(c.difference), c.line);
     }
 
     // Sharp at every scale, asked through either of Qt's two routes, and square in any space.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "Pictures.h"
@@ -256,6 +257,7 @@ void TrackStrip::paintEvent(QPaintEvent* event)
     // The bands first, so that no band covers a neighbour's picture that reaches into it.
     for (const std::size_t slot : exposed)
         paintBand(painter, slot);
+    paintGhosts(painter);
     for (const std::size_t slot : exposed)
         paintCop(painter, slot);
 }
@@ -317,6 +319,31 @@ void TrackStrip::paintCop(QPainter& painter, std::size_t slot) const
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(picture).adjusted(-1, -1, 1, 1), 3, 3);
     }
+}
+
+void TrackStrip::SetGhosts(std::vector<GhostCop> ghosts)
+{
+    ghosts_ = std::move(ghosts);
+    viewport()->update();
+}
+
+void TrackStrip::paintGhosts(QPainter& painter) const
+{
+    // In the other row of the slot's band, so that today's cop stays in sight, and no larger than
+    // keeps clear of that row's own cops. What differs is drawn less faintly.
+    const QRect area = picturesArea();
+    const int rowHeight = area.height() / rows();
+    const int room = static_cast<int>(document_.Track().step * scale_.PixelsPerUnit()) - PictureGap;
+    const int size = std::min(pictureSize(), std::max(SmallPicture / 2, room));
+    painter.save();
+    for (const GhostCop& ghost : ghosts_) {
+        const int row = static_cast<int>((ghost.slot + 1) % static_cast<std::size_t>(rows()));
+        const QRect picture(PositionX(ghost.position) - size / 2, area.top() + row * rowHeight + (rowHeight - size) / 2,
+                            size, size);
+        painter.setOpacity(ghost.differs ? 0.5 : 0.22);
+        PaintSlotPicture(painter, picture, ghost.content);
+    }
+    painter.restore();
 }
 
 bool TrackStrip::viewportEvent(QEvent* event)

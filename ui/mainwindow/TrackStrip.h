@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "DocumentObserver.h"
+#include "StripGhosts.h"
 #include "StripScale.h"
 #include "TrackState.h"
 
@@ -30,6 +32,10 @@ public:
     // Where a track position is drawn, in the viewport's coordinates.
     int PositionX(std::int64_t position) const;
     double PixelsPerUnit() const { return scale_.PixelsPerUnit(); }
+
+    // Another version's cops, drawn faintly until set empty again.
+    void SetGhosts(std::vector<GhostCop> ghosts);
+    const std::vector<GhostCop>& Ghosts() const { return ghosts_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -84,6 +90,7 @@ private:
     void paintRuler(QPainter& painter) const;
     void paintBand(QPainter& painter, std::size_t slot) const;
     void paintCop(QPainter& painter, std::size_t slot) const;
+    void paintGhosts(QPainter& painter) const;
     void updateSlot(std::optional<std::size_t> slot);
     void updateScrollBar();
 
@@ -93,6 +100,7 @@ private:
     std::optional<Drag> drag_;
     // Where each cop was last drawn, so that a change draws both where it was and where it is.
     std::array<std::int64_t, MaxSlots> drawnPositions_{};
+    std::vector<GhostCop> ghosts_;
 };
 
 }  // namespace tesslar

@@ -3,23 +3,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <utility>
 
-#include "CopFile.h"
 #include "ErrorGuard.h"
 #include "SlotTree.h"
 #include "TrackListBox.h"
@@ -31,20 +28,6 @@
 #include "Utf8.h"
 
 namespace {
-
-// The cops a copy of the track's file would put in: the occupied slots the track shows.
-int CopsIn(const tesslar::TrackState& track, const std::string& path)
-{
-    tesslar::TrackState copy = track;
-    copy.path = path;
-    const auto loaded = tesslar::ReadTrackFile(copy);
-    if (!loaded)
-        return 0;
-    int cops = 0;
-    for (std::size_t i = 0; i < tesslar::SlotsInUse(loaded->state); ++i)
-        cops += loaded->state.slots[i].flag != 0 ? 1 : 0;
-    return cops;
-}
 
 // What Cut or Copy gave; nothing, while no track is shown, leaves the clipboard as it was.
 void ToClipboard(const std::string& layout)
@@ -309,15 +292,21 @@ void TFormTesslar::Versions1Click()
         if (!document_.IsLoaded())
             return;
         const tesslar::TrackState& track = document_.Track();
-        std::vector<VersionRow> rows;
-        for (const tesslar::KeptVersion& version : versions_.List(track.path)) {
-            const QDateTime when = QDateTime::fromMSecsSinceEpoch(
-                std::chrono::duration_cast<std::chrono::milliseconds>(version.time.time_since_epoch()).count());
-            rows.push_back({QLocale().toString(when, QLocale::ShortFormat), CopsIn(track, version.path),
-                            version.original, version.path});
-        }
+        const std::vector<VersionRow> rows = VersionRows(track, versions_.List(track.path));
         const QString folder = QString::fromStdString(versions_.FolderOf(track.path));
-        if (const std::optional<std::string> chosen = madeOnFirstUse(formVersions_)->Choose(rows, folder))
+        TFormVersions* dialog = madeOnFirstUse(formVersions_);
+        dialog->KeepClearOf(trackStrip1_);
+        // The chosen version's cops show on the strip for as long as the dialog is open.
+        const QMetaObject::Connection ghosts =
+            connect(dialog, &TFormVersions::GhostsChanged, trackStrip1_, &tesslar::TrackStrip::SetGhosts);
+        const std::optional<std::string> chosen = [&] {
+            const auto noGhosts = qScopeGuard([&] {
+                disconnect(ghosts);
+                trackStrip1_->SetGhosts({});
+            });
+            return dialog->Choose(rows, folder);
+        }();
+        if (chosen)
             commands_.RestoreVersion(*chosen);
     });
 }

@@ -33,4 +33,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>VersionTexts</name>
+    <message numerus="yes">
+        <source>Restore would change %n slot(s) of the shown track:</source>
+        <translation>
+            <numerusform>Restore would change %n slot of the shown track:</numerusform>
+            <numerusform>Restore would change %n slots of the shown track:</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -442,4 +442,75 @@ Create a new settings file for the track %2</source>
         <translation>Вся трасса, полицейская машина каждого слота — на своём месте. Соседние слоты чередуются в двух рядах, чтобы их картинки не закрывали друг друга. Ctrl+колесо меняет масштаб.</translation>
     </message>
 </context>
+<context>
+    <name>VersionTexts</name>
+    <message>
+        <source>unknown (%1)</source>
+        <translation>неизвестная (%1)</translation>
+    </message>
+    <message>
+        <source>black-and-white</source>
+        <translation>чёрно-белая</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>синяя</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>зелёная</translation>
+    </message>
+    <message>
+        <source>light-blue</source>
+        <translation>голубая</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>красная</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>жёлтая</translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <translation>позиция %1</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 добавится</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 будет убрана</translation>
+    </message>
+    <message>
+        <source>position %1 → %2</source>
+        <translation>позиция %1 → %2</translation>
+    </message>
+    <message>
+        <source>at %1: %2</source>
+        <translation>на %1: %2</translation>
+    </message>
+    <message>
+        <source>Same cops as the shown track.</source>
+        <translation>Машины те же, что на показанной трассе.</translation>
+    </message>
+    <message>
+        <source>This version cannot be read: %1</source>
+        <translation>Эту версию нельзя прочитать: %1</translation>
+    </message>
+    <message>
+        <source>This version is damaged, so it is not compared with the shown track:</source>
+        <translation>Эта версия повреждена, поэтому с показанной трассой не сравнивается:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore would change %n slot(s) of the shown track:</source>
+        <translation>
+            <numerusform>Restore изменит %n слот показанной трассы:</numerusform>
+            <numerusform>Restore изменит %n слота показанной трассы:</numerusform>
+            <numerusform>Restore изменит %n слотов показанной трассы:</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

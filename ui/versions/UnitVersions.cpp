@@ -7,9 +7,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "UiTexts.h"
 
@@ -28,6 +32,13 @@ TFormVersions::TFormVersions(QWidget* parent) : QDialog(parent)
     empty_ = new QLabel(tesslar::uitexts::NoVersionsKept(), this);
     empty_->setObjectName(QStringLiteral("NoVersions"));
     empty_->setWordWrap(true);
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("DifferenceHeading"));
+    heading_->setWordWrap(true);
+    differences_ = new QListWidget(this);
+    differences_->setObjectName(QStringLiteral("DifferenceList"));
+    differences_->setFocusPolicy(Qt::NoFocus);  // the arrows stay with the versions
+    differences_->setSelectionMode(QAbstractItemView::NoSelection);
 
     folder_ = new QLineEdit(this);
     folder_->setObjectName(QStringLiteral("VersionsFolder"));
@@ -49,16 +60,17 @@ TFormVersions::TFormVersions(QWidget* parent) : QDialog(parent)
     close->setObjectName(QStringLiteral("ButtonClose"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(list_, &QTreeWidget::itemSelectionChanged, this,
-            [this] { restore_->setEnabled(!list_->selectedItems().isEmpty()); });
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, &TFormVersions::showChosen);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
     layout->addWidget(empty_);
+    layout->addWidget(heading_);
+    layout->addWidget(differences_, 1);
     layout->addLayout(folderRow);
     layout->addWidget(buttons);
-    resize(480, 360);
+    resize(520, 480);
 }
 
 std::optional<std::string> TFormVersions::Choose(const std::vector<VersionRow>& rows, const QString& folder)
@@ -88,8 +100,35 @@ void TFormVersions::showRows(const std::vector<VersionRow>& rows)
     empty_->setVisible(rows.empty());
     if (!rows.empty())
         list_->setCurrentItem(list_->topLevelItem(0));
-    restore_->setEnabled(!rows.empty());
+    showChosen();
     list_->setFocus();
+}
+
+void TFormVersions::showChosen()
+{
+    const QList<QTreeWidgetItem*> selected = list_->selectedItems();
+    const VersionRow* row =
+        selected.isEmpty() ? nullptr : &rows_[static_cast<std::size_t>(list_->indexOfTopLevelItem(selected.front()))];
+    restore_->setEnabled(row != nullptr);
+    heading_->setVisible(row != nullptr);
+    differences_->setVisible(row && !row->lines.isEmpty());
+    differences_->clear();
+    if (row) {
+        heading_->setText(row->heading);
+        differences_->addItems(row->lines);
+    }
+    Q_EMIT GhostsChanged(row ? row->ghosts : std::vector<tesslar::GhostCop>());
+}
+
+void TFormVersions::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!clearOf_ || !clearOf_->isVisible())
+        return;
+    const QRect area(clearOf_->mapToGlobal(QPoint(0, 0)), clearOf_->size());
+    const QRect frame = frameGeometry();
+    if (frame.intersects(area))
+        move(frame.left(), std::max(screen()->availableGeometry().top(), area.top() - frame.height()));
 }
 
 void TFormVersions::CopyPathClick()
