@@ -67,6 +67,13 @@ TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWi
     createCommandPanel();
     createInformationPanel();
     createTrackStrip();
+    // The slots' clipboard keys belong to the slots; the information panel and the track list's
+    // field copy and paste their own text.
+    for (QAction* action : {cut1_, copy1_, paste1_}) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        treeView1_->addAction(action);
+        trackStrip1_->addAction(action);
+    }
     setTabChain();
     setMinimumPanelSize();
     placeOnScreen();
@@ -131,7 +138,7 @@ void TFormTesslar::createMenu()
     undo1_->setEnabled(false);
     redo1_->setEnabled(false);
     edit1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    // Ctrl+X stays File › Exit; text fields keep their own Ctrl+C, Ctrl+V and Ctrl+X.
+    // Ctrl+X stays File › Exit.
     cut1_ = addItem(edit1, "Cut1", QStringLiteral(" Cu&t"), {QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
                     &TFormTesslar::Cut1Click);
     copy1_ = addItem(edit1, "Copy1", QStringLiteral(" &Copy"),
