@@ -40,6 +40,11 @@ public:
     // Cycle and NudgeSlot act on the selected slot.
     void Cycle();
     void NudgeSlot(NudgeDirection direction);
+    // The slot's cop at a position the user typed, as one step of its own. Taken is any whole
+    // number that a reader places in that slot (its window, SlotWindow); anything else changes
+    // nothing and gives false. Allowed wherever nudges are: on the read-only track and in an
+    // empty slot, whose position a save does not write.
+    bool SetPosition(std::size_t slot, std::string_view typed);
     // Reads the file again without a question: dropping the changes is what it is for, and Undo
     // brings them back.
     void Reset();
