@@ -89,7 +89,7 @@ private Q_SLOTS:
     void everyWayInOpensTheSameField_data()
     {
         QTest::addColumn<QString>("how");
-        for (const char* how : {"Enter", "keypad Enter", "F2", "double-click on the position"})
+        for (const char* how : {"Enter", "keypad Enter", "F2", "double-click on the position", "Enter in the strip"})
             QTest::newRow(how) << QString::fromLatin1(how);
     }
 
@@ -102,6 +102,8 @@ private Q_SLOTS:
             QTest::keyClick(tree(), Qt::Key_Enter, Qt::KeypadModifier);
         else if (how == QLatin1String("F2"))
             QTest::keyClick(tree(), Qt::Key_F2);
+        else if (how == QLatin1String("Enter in the strip"))
+            QTest::keyClick(editor_->find<QWidget>("TrackStrip1"), Qt::Key_Return);
         else
             editor_->doubleClickSlot(2, SlotSpot::Position);
         QVERIFY(field());
@@ -206,6 +208,21 @@ private Q_SLOTS:
         QCOMPARE(editor_->slotText(2), QStringLiteral("300"));
         QCOMPARE(noteShown(), QStringLiteral("Allowed: whole numbers from 251 to 350. The position stays at 300."));
         QVERIFY(!undo()->isEnabled());
+        // The next field opened has no note about this one.
+        QTest::keyClick(tree(), Qt::Key_F2);
+        QVERIFY(field());
+        QCOMPARE(noteShown(), QString());
+    }
+
+    // Tab takes the text, as leaving the field does, and opens the next slot's field.
+    void tabTakesItAndGoesOnToTheNextSlot()
+    {
+        type(QStringLiteral("320"));
+        QTest::keyClick(field(), Qt::Key_Tab);
+        QCOMPARE(editor_->slotText(2), QStringLiteral("320"));
+        QVERIFY(field());
+        QCOMPARE(field()->text(), QStringLiteral("400"));
+        QCOMPARE(editor_->document.Selected(), std::optional<std::size_t>(3));
     }
 
     // Undo from the menu while the field is open selects the slot it takes back: the field closes

@@ -7,7 +7,7 @@
 
 namespace tesslar {
 
-PassingNote::PassingNote(QWidget* owner) : QLabel(owner, Qt::ToolTip | Qt::BypassGraphicsProxyWidget)
+PassingNote::PassingNote(QWidget* owner) : QLabel(owner, Qt::ToolTip)
 {
     setPalette(QToolTip::palette());
     setFont(QToolTip::font());

@@ -15,12 +15,6 @@
 
 namespace tesslar {
 
-PositionField::PositionField(const TrackDocument& document, Take take, QWidget* view)
-    : QStyledItemDelegate(view), document_(document), take_(std::move(take)), note_(new PassingNote(view))
-{
-    note_->setObjectName(QStringLiteral("PositionNote"));
-}
-
 namespace {
 
 const QStyle* StyleOf(const QStyleOptionViewItem& option)
@@ -29,6 +23,12 @@ const QStyle* StyleOf(const QStyleOptionViewItem& option)
 }
 
 }  // namespace
+
+PositionField::PositionField(const TrackDocument& document, Take take, QWidget* view)
+    : QStyledItemDelegate(view), document_(document), take_(std::move(take)), note_(new PassingNote(view))
+{
+    note_->setObjectName(QStringLiteral("PositionNote"));
+}
 
 QRect PositionField::textRoom(QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -50,6 +50,8 @@ QWidget* PositionField::createEditor(QWidget* parent, const QStyleOptionViewItem
     if (!index.parent().isValid())
         return nullptr;
     slot_ = static_cast<std::size_t>(index.row());
+    // A note left by the field before is about another field.
+    note_->Hide();
     auto* field = new QLineEdit(parent);
     field->setObjectName(QStringLiteral("PositionField"));
     field->setAccessibleName(uitexts::PositionFieldName());
