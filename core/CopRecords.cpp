@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "WholeNumber.h"
+
 namespace tesslar {
 
 std::int32_t ReadLe32(std::span<const std::uint8_t> bytes)
@@ -35,6 +37,22 @@ std::int64_t SlotIndexFor(std::int32_t position, std::int32_t step)
     const std::int64_t q = position / step;
     const std::int64_t m = position % step;
     return m > step / 2 ? q : q - 1;
+}
+
+PositionRange SlotWindow(std::size_t slot, std::int32_t step)
+{
+    const std::int64_t low = static_cast<std::int64_t>(slot) * step + step / 2 + 1;
+    return {low, low + step - 1};
+}
+
+std::optional<std::int32_t> ParseSlotPosition(std::string_view text, std::size_t slot, std::int32_t step)
+{
+    const std::optional<std::uint32_t> number = ParseWholeNumber<std::uint32_t>(text);
+    // Beyond the signed range a position is negative to the reader, which places it nowhere.
+    const auto position = static_cast<std::int32_t>(number.value_or(0));
+    if (!number || SlotIndexFor(position, step) != static_cast<std::int64_t>(slot))
+        return std::nullopt;
+    return position;
 }
 
 LoadedTrack PlaceRecords(std::span<const std::uint8_t> file, const TrackState& track)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "TrackState.h"
@@ -33,6 +36,17 @@ struct LoadedTrack {
 // The slot whose window holds the position, as a reader places it: (s * step + step/2,
 // (s + 1) * step + step/2]; step > 0. Negative, or beyond the table, for no slot.
 std::int64_t SlotIndexFor(std::int32_t position, std::int32_t step);
+
+// The positions a reader places in slot s, both ends included: its window.
+struct PositionRange {
+    std::int64_t low;
+    std::int64_t high;
+};
+PositionRange SlotWindow(std::size_t slot, std::int32_t step);
+
+// Typed text as a position a reader places in the slot: a whole number of its window, written
+// without sign or spaces; nullopt for anything else.
+std::optional<std::int32_t> ParseSlotPosition(std::string_view text, std::size_t slot, std::int32_t step);
 
 // Bytes of a whole cop file -> a fresh state of the same track as `track` (whose slots are
 // not looked at). Count is the records read; records that do not fit the slot table are not placed.

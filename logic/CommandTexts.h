@@ -41,6 +41,7 @@ public:
     virtual std::string TakeOutStep(std::string_view position) const = 0;
     virtual std::string CycleStep(std::string_view position) const = 0;
     virtual std::string NudgeStep(std::string_view position) const = 0;
+    virtual std::string TypedPositionStep(std::string_view position) const = 0;
     virtual std::string ResetStep() const = 0;
     // fileName: the file read again after another program changed it.
     virtual std::string ReloadStep(std::string_view fileName) const = 0;

@@ -170,6 +170,21 @@ void TrackCommands::NudgeSlot(NudgeDirection direction)
         document_.ChangeSlot(*slot, std::move(changed), view_.Texts().NudgeStep(from), true);
 }
 
+bool TrackCommands::SetPosition(std::size_t slot, std::string_view typed)
+{
+    if (!ShownSlot(slot))
+        return false;
+    TrackState changed = document_.Track();
+    const std::optional<std::int32_t> position = ParseSlotPosition(typed, slot, changed.step);
+    if (!position)
+        return false;
+    CopSlot& cop = changed.slots[slot];
+    const std::string from = PositionText(cop);
+    cop.position = *position;
+    document_.ChangeSlot(slot, std::move(changed), view_.Texts().TypedPositionStep(from), false);
+    return true;
+}
+
 void TrackCommands::Reset()
 {
     if (document_.IsLoaded())

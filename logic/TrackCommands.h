@@ -47,6 +47,11 @@ public:
     // A layout's cops put in from the first selected slot on, as one step; what does not fit is
     // told, and nothing changes.
     void Paste(std::string_view text);
+    // The slot's cop at a position the user typed, as one step of its own. Taken is any whole
+    // number that a reader places in that slot (its window, SlotWindow); anything else changes
+    // nothing and gives false. Allowed wherever nudges are: on the read-only track and in an
+    // empty slot, whose position a save does not write.
+    bool SetPosition(std::size_t slot, std::string_view typed);
     // Reads the file again without a question: dropping the changes is what it is for, and Undo
     // brings them back.
     void Reset();

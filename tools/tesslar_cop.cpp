@@ -97,13 +97,12 @@ std::optional<std::string> ParseSetOperands(Request& request, const std::vector<
         return std::nullopt;
     if (!request.kind)
         return std::string("a POSITION needs a KIND of 1 to 6");
-    const auto position = ParseWholeNumber<std::uint32_t>(operands[4]);
-    const std::int64_t low = static_cast<std::int64_t>(request.slot) * SlotStep + SlotStep / 2 + 1;
-    if (!position ||
-        SlotIndexFor(static_cast<std::int32_t>(*position), SlotStep) != static_cast<std::int64_t>(request.slot))
+    const std::optional<std::int32_t> position = ParseSlotPosition(operands[4], request.slot, SlotStep);
+    const auto [low, high] = SlotWindow(request.slot, SlotStep);
+    if (!position)
         return "position " + operands[4] + " is not in slot " + operands[2] + "'s window, " + std::to_string(low) +
-               " to " + std::to_string(low + SlotStep - 1);
-    request.position = static_cast<std::int32_t>(*position);
+               " to " + std::to_string(high);
+    request.position = *position;
     return std::nullopt;
 }
 

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "CopBytes.h"
@@ -31,6 +33,28 @@ TEST(Placement, PositionPicksTheNearestSlotHalfwayGoingLow)
             }
         }
         EXPECT_EQ(report.dropped, slot < 0 ? 1 : 0);
+    }
+}
+
+// The window told to the user is exactly what the reader places: both ends in, the next position out.
+TEST(Placement, SlotWindowEndsAreTheReadersOwn)
+{
+    EXPECT_EQ(SlotWindow(0, 100).low, 51);
+    EXPECT_EQ(SlotWindow(0, 100).high, 150);
+    EXPECT_EQ(SlotWindow(49, 100).high, 5050);
+    for (const std::int32_t step : {100, 7, 1}) {
+        for (const std::size_t slot : {0u, 1u, 16u, 49u}) {
+            SCOPED_TRACE(std::to_string(step) + " " + std::to_string(slot));
+            const auto [low, high] = SlotWindow(slot, step);
+            const auto placed = [step](std::int64_t position) {
+                return SlotIndexFor(static_cast<std::int32_t>(position), step);
+            };
+            const auto s = static_cast<std::int64_t>(slot);
+            EXPECT_EQ(placed(low), s);
+            EXPECT_EQ(placed(high), s);
+            EXPECT_EQ(placed(low - 1), s - 1);
+            EXPECT_EQ(placed(high + 1), s + 1);
+        }
     }
 }
 

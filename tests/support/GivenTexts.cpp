@@ -102,6 +102,11 @@ std::string GivenTexts::NudgeStep(std::string_view position) const
     return "nudge at " + std::string(position);
 }
 
+std::string GivenTexts::TypedPositionStep(std::string_view position) const
+{
+    return "typed position at " + std::string(position);
+}
+
 std::string GivenTexts::ResetStep() const
 {
     return "Reset";

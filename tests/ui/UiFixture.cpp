@@ -160,14 +160,22 @@ void Editor::selectSlot(int index)
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
 }
 
-void Editor::doubleClickSlot(int index)
+void Editor::doubleClickSlot(int index, SlotSpot spot)
 {
     auto* tree = find<QTreeWidget>("TreeView1");
     QTreeWidgetItem* item = slotItem(tree, index);
     QVERIFY(item);
     tree->scrollToItem(item);
+    const QRect row = tree->visualItemRect(item);
+    const int picture = tree->iconSize().width();
+    // The text follows the picture after the style's small margins.
+    const int text = row.left() + picture + 8 + tree->fontMetrics().horizontalAdvance(item->text(0)) / 2;
+    const int x = spot == SlotSpot::Picture    ? row.left() + picture / 2
+                  : spot == SlotSpot::Position ? text
+                  : spot == SlotSpot::RowEnd   ? row.right() - 4
+                                               : row.center().x();
     // What the platform delivers for a double-click: QTest's mouseDClick alone sends only the second event.
-    const QPoint at = tree->visualItemRect(item).center();
+    const QPoint at(x, row.center().y());
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);

@@ -75,6 +75,9 @@ public:
     FakeHome() : EnvFolder("HOME") {}
 };
 
+// Where on a slot's row in the tree a click lands.
+enum class SlotSpot { Middle, Picture, Position, RowEnd };
+
 // The main window as start-up makes it, shown and active.
 class Editor {
 public:
@@ -86,7 +89,7 @@ public:
 
     void chooseTrack(int index);  // from the list's drop-down, as a user picks it
     void selectSlot(int index);   // a click on the tree's child node
-    void doubleClickSlot(int index);
+    void doubleClickSlot(int index, SlotSpot spot = SlotSpot::Middle);
     void click(const char* buttonName);
     void keys(QKeySequence sequence);  // a shortcut typed in the window
     QString slotText(int index) const;

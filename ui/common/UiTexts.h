@@ -159,6 +159,21 @@ inline QString ChooseTrackHint()
     return QCoreApplication::translate("UiTexts", "Choose a track in the list above");
 }
 
+// The slot tree's field for a slot's exact position: its name for accessibility tools, and what
+// it says when it refuses what was typed.
+inline QString PositionFieldName()
+{
+    return QCoreApplication::translate("UiTexts", "Exact position");
+}
+inline QString PositionAllowed(qint64 low, qint64 high, const QString& stays)
+{
+    //: %1 and %2: the slot's lowest and highest position, %3 the position it keeps.
+    return QCoreApplication::translate("UiTexts", "Allowed: whole numbers from %1 to %2. The position stays at %3.")
+        .arg(low)
+        .arg(high)
+        .arg(stays);
+}
+
 // The file dialogs of Save Copy As and Load From File.
 inline QString CopFileFilter()
 {

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 #include "Pictures.h"
 #include "SlotPicture.h"
 #include "StripTexts.h"
@@ -51,6 +53,38 @@ bool SlotTree::TakeFocus()
     return hasFocus();
 }
 
+void SlotTree::InstallPositionField(PositionField::Take take)
+{
+    positionField_ = new PositionField(document_, std::move(take), this);
+    setItemDelegate(positionField_);
+}
+
+void SlotTree::EditPosition()
+{
+    const std::optional<std::size_t> selected = document_.Selected();
+    if (QTreeWidgetItem* item = selected ? slotItem(*selected) : nullptr) {
+        scrollToItem(item);
+        editItem(item);
+    }
+}
+
+bool SlotTree::OnSelectedPosition(QPoint at) const
+{
+    const QModelIndex index = indexAt(at);
+    if (!positionField_ || !index.parent().isValid() || document_.Selected() != static_cast<std::size_t>(index.row()))
+        return false;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return positionField_->PositionRect(option, index).contains(at);
+}
+
+void SlotTree::commitData(QWidget* editor)
+{
+    if (!drawing_)
+        QTreeWidget::commitData(editor);
+}
+
 void SlotTree::TrackChanged()
 {
     drawing_ = true;
@@ -59,8 +93,12 @@ void SlotTree::TrackChanged()
         const TrackState& track = document_.Track();
         auto* root = new QTreeWidgetItem(this, QStringList(FromUtf8(track.name)));
         setImage(root, TrackImage, ImageListPicture(TrackImage));
-        for (std::size_t i = 0; i < SlotsInUse(track); ++i)
-            showSlot(new QTreeWidgetItem(root), i);
+        for (std::size_t i = 0; i < SlotsInUse(track); ++i) {
+            auto* item = new QTreeWidgetItem(root);
+            // Only the tree's own calls open the field: its edit triggers stay off.
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+            showSlot(item, i);
+        }
         root->setExpanded(true);
         scrollToTop();
     }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "DocumentObserver.h"
+#include "PositionField.h"
 
 namespace tesslar {
 
@@ -24,6 +25,13 @@ public:
     // The tree's commands act only once the tree holds the focus; false when it cannot take it.
     bool TakeFocus();
 
+    // The field in which a slot's exact position is typed; take hands it what was typed.
+    void InstallPositionField(PositionField::Take take);
+    // Opens the field on the selected slot.
+    void EditPosition();
+    // A point of the viewport on the selected slot's position, where its field opens.
+    bool OnSelectedPosition(QPoint at) const;
+
     void TrackChanged() override;
     void SlotChanged(std::size_t slot) override;
     void SelectionChanged() override;
@@ -31,6 +39,9 @@ public:
 protected:
     // Until a track is shown, a hint of what to do in place of the nodes.
     void paintEvent(QPaintEvent* event) override;
+    // A field open while the tree draws a change of the document (an Undo that selects another
+    // slot) closes with nothing taken: taking it would change the document while it tells.
+    void commitData(QWidget* editor) override;
 
 private:
     QTreeWidgetItem* slotItem(std::size_t slot) const;
@@ -40,6 +51,7 @@ private:
     void userSelected();
 
     TrackDocument& document_;
+    PositionField* positionField_ = nullptr;
     bool drawing_ = false;  // selections the tree makes while it draws are not the user's
 };
 

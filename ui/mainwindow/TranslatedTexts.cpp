@@ -155,6 +155,11 @@ std::string TranslatedTexts::NudgeStep(std::string_view position) const
     return English("nudge at %1", position);
 }
 
+std::string TranslatedTexts::TypedPositionStep(std::string_view position) const
+{
+    return English("typed position at %1", position);
+}
+
 std::string TranslatedTexts::ResetStep() const
 {
     return "Reset";

@@ -26,6 +26,7 @@ public:
     std::string TakeOutStep(std::string_view position) const override;
     std::string CycleStep(std::string_view position) const override;
     std::string NudgeStep(std::string_view position) const override;
+    std::string TypedPositionStep(std::string_view position) const override;
     std::string ResetStep() const override;
     std::string ReloadStep(std::string_view fileName) const override;
     std::string RestoreStep() const override;

@@ -197,6 +197,8 @@ void TFormTesslar::createSlotTree()
     treeView1_->viewport()->installEventFilter(this);
     // The kind and nudge keys act on the selected slot.
     treeView1_->installEventFilter(this);
+    treeView1_->InstallPositionField(
+        [this](std::size_t slot, const std::string& typed) { return TreeView1PositionTyped(slot, typed); });
 
     auto* layout = new QHBoxLayout(panel1_);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -85,6 +85,8 @@ private:
     void setMinimumPanelSize();
     void placeOnScreen();
 
+    // at: in the tree's viewport.
+    void treeView1DoubleClicked(QPoint at);
     // The keys of the slot tree and the track strip; true when the key was one of them.
     bool slotKeyPress(const QKeyEvent* event);
     // The commands act on the selection of the view that holds the focus: the strip keeps it,
@@ -103,6 +105,9 @@ private:
     void FormActivate();
     void ComboBox1Change(int selectedIndex);
     void TreeView1DblClick();
+    // The selected slot's exact position, typed in the tree.
+    void TreeView1EditPosition();
+    bool TreeView1PositionTyped(std::size_t slot, const std::string& typed);
     void TrackStrip1Dragged(tesslar::NudgeDirection direction);
     void TrackStrip1DragEnded();
     void SpeedButton4Click();

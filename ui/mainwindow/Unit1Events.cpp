@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QMouseEvent>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -70,11 +71,20 @@ bool TFormTesslar::eventFilter(QObject* watched, QEvent* event)
     if (watched == label2_ && event->type() == QEvent::MouseButtonRelease)
         Label2Click();
     else if (treeView1_ && watched == treeView1_->viewport() && event->type() == QEvent::MouseButtonDblClick)
-        TreeView1DblClick();
+        treeView1DoubleClicked(static_cast<QMouseEvent*>(event)->position().toPoint());
     else if ((watched == treeView1_ || watched == trackStrip1_) && event->type() == QEvent::KeyPress &&
              slotKeyPress(static_cast<QKeyEvent*>(event)))
         return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormTesslar::treeView1DoubleClicked(QPoint at)
+{
+    // On the selected slot's position it opens the field; anywhere else it cycles, as it always has.
+    if (treeView1_->OnSelectedPosition(at))
+        TreeView1EditPosition();
+    else
+        TreeView1DblClick();
 }
 
 bool TFormTesslar::slotKeyPress(const QKeyEvent* event)
@@ -97,6 +107,9 @@ bool TFormTesslar::slotKeyPress(const QKeyEvent* event)
         {Qt::Key_Space, &TFormTesslar::TreeView1DblClick},
         // The + key unshifted, where + needs Shift.
         {Qt::Key_Equal, &TFormTesslar::SpeedButton8Click},
+        {Qt::Key_Return, &TFormTesslar::TreeView1EditPosition},
+        {Qt::Key_Enter, &TFormTesslar::TreeView1EditPosition},
+        {Qt::Key_F2, &TFormTesslar::TreeView1EditPosition},
     };
     for (const auto& [key, handler] : keys) {
         if (event->key() == key) {
@@ -159,6 +172,22 @@ void TFormTesslar::TreeView1DblClick()
         if (takeCommandFocus())
             commands_.Cycle();
     });
+}
+
+void TFormTesslar::TreeView1EditPosition()
+{
+    guarded([this] {
+        if (takeCommandFocus())
+            treeView1_->EditPosition();
+    });
+}
+
+bool TFormTesslar::TreeView1PositionTyped(std::size_t slot, const std::string& typed)
+{
+    // After an error the guard has told, the field says nothing more.
+    bool taken = true;
+    guarded([this, slot, &typed, &taken] { taken = commands_.SetPosition(slot, typed); });
+    return taken;
 }
 
 void TFormTesslar::TrackStrip1Dragged(tesslar::NudgeDirection direction)
@@ -237,6 +266,11 @@ void TFormTesslar::SpeedButton9Click()
 
 void TFormTesslar::Save1Click()
 {
+    // A position typed but not yet entered is saved too: leaving its field takes it, as a click
+    // on Save would.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != treeView1_ && treeView1_->isAncestorOf(focus))
+        treeView1_->setFocus();
     guarded([this] { commands_.Save(); });
 }
 

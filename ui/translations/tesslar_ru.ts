@@ -441,6 +441,15 @@ Create a new settings file for the track %2</source>
         <source>The whole track, with each slot&apos;s cop at its place. Neighbouring slots take turns in two rows, so that their pictures never cover each other. Ctrl+wheel zooms.</source>
         <translation>Вся трасса, полицейская машина каждого слота — на своём месте. Соседние слоты чередуются в двух рядах, чтобы их картинки не закрывали друг друга. Ctrl+колесо меняет масштаб.</translation>
     </message>
+    <message>
+        <source>Exact position</source>
+        <translation>Точное положение</translation>
+    </message>
+    <message>
+        <source>Allowed: whole numbers from %1 to %2. The position stays at %3.</source>
+        <extracomment>%1 and %2: the slot&apos;s lowest and highest position, %3 the position it keeps.</extracomment>
+        <translation>Допустимы целые числа от %1 до %2. Положение остаётся прежним: %3.</translation>
+    </message>
 </context>
 <context>
     <name>VersionTexts</name>
