@@ -183,9 +183,9 @@ void TFormTesslar::TrackStrip1DragEnded()
 void TFormTesslar::putIn(std::optional<tesslar::CopKind> kind)
 {
     guarded([this, kind] {
-        const std::optional<std::size_t> slot = document_.Selected();
+        const std::vector<std::size_t> slots = document_.Selection();
         if (takeCommandFocus())
-            commands_.ApplyKind(slot, kind);
+            commands_.ApplyKind(slots, kind);
     });
 }
 
