@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -77,7 +78,9 @@ bool TFormTesslar::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == label2_ && event->type() == QEvent::MouseButtonRelease)
         Label2Click();
-    else if (treeView1_ && watched == treeView1_->viewport() && event->type() == QEvent::MouseButtonDblClick)
+    // With Shift or Ctrl the second click of a pair changes the selection again, as in the strip.
+    else if (treeView1_ && watched == treeView1_->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+             !(static_cast<QMouseEvent*>(event)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
         TreeView1DblClick();
     else if ((watched == treeView1_ || watched == trackStrip1_) && event->type() == QEvent::KeyPress &&
              slotKeyPress(static_cast<QKeyEvent*>(event)))

@@ -33,4 +33,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>UiTexts</name>
+    <message numerus="yes">
+        <source>%n cop(s)</source>
+        <translation>
+            <numerusform>%n cop</numerusform>
+            <numerusform>%n cops</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slot(s) selected, with %1</source>
+        <translation>
+            <numerusform>%n slot selected, with %1</numerusform>
+            <numerusform>%n slots selected, with %1</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
