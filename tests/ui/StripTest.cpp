@@ -370,6 +370,21 @@ private Q_SLOTS:
         tesslar::InstallTranslations("en");
     }
 
+    void shiftAndCtrlKeysSelectSeveralSlotsInTheStrip()
+    {
+        press(Qt::Key_End);
+        QTest::keyClick(strip(), Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(strip(), Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(editor_->document.Selection(), (std::vector<std::size_t>{21, 22, 23}));
+        QTest::keyClick(strip(), Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(editor_->document.Selection().size(), 24u);
+        QCOMPARE(editor_->document.Selected(), 0u);
+        press(Qt::Key_Right);
+        QCOMPARE(editor_->document.Selection(), (std::vector<std::size_t>{1}));
+        QTest::keyClick(strip(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(editor_->document.Selection().size(), 24u);
+    }
+
     // Along the ruler, from between the slots at 200 and 300 to just past the slot at 600.
     void aBandDrawnFromTheRulerSelectsTheSlotsItCovers()
     {
