@@ -42,6 +42,11 @@ public:
     virtual std::string CycleStep(std::string_view position) const = 0;
     virtual std::string NudgeStep(std::string_view position) const = 0;
     virtual std::string TypedPositionStep(std::string_view position) const = 0;
+    // The same on several slots at once: "nudge at 5 slots".
+    virtual std::string PutInSlotsStep(int slots) const = 0;
+    virtual std::string TakeOutSlotsStep(int slots) const = 0;
+    virtual std::string CycleSlotsStep(int slots) const = 0;
+    virtual std::string NudgeSlotsStep(int slots) const = 0;
     virtual std::string ResetStep() const = 0;
     // fileName: the file read again after another program changed it.
     virtual std::string ReloadStep(std::string_view fileName) const = 0;

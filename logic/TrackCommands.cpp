@@ -127,52 +127,66 @@ void TrackCommands::ShowDamage(const FileDamage& damage, std::string_view fileNa
                       {});
 }
 
+void TrackCommands::ApplyKind(const std::vector<std::size_t>& slots, std::optional<CopKind> kind)
+{
+    PutIn(
+        slots, [kind](std::size_t) { return kind; },
+        kind ? StepNames{&CommandTexts::PutInStep, &CommandTexts::PutInSlotsStep}
+             : StepNames{&CommandTexts::TakeOutStep, &CommandTexts::TakeOutSlotsStep});
+}
+
 void TrackCommands::ApplyKind(std::optional<std::size_t> slot, std::optional<CopKind> kind)
 {
-    PutIn(slot, kind, false);
+    ApplyKind(slot ? std::vector{*slot} : std::vector<std::size_t>(), kind);
 }
 
 void TrackCommands::Cycle()
 {
-    const std::optional<std::size_t> slot = ShownSlot(document_.Selected());
-    if (slot)
-        PutIn(slot, NextInCycle(KindOfSlot(document_.Track(), *slot)), true);
+    const TrackState& track = document_.Track();
+    PutIn(document_.Selection(), [&track](std::size_t slot) { return NextInCycle(KindOfSlot(track, slot)); },
+          {&CommandTexts::CycleStep, &CommandTexts::CycleSlotsStep});
 }
 
-void TrackCommands::PutIn(std::optional<std::size_t> slot, std::optional<CopKind> kind, bool cycling)
+std::string TrackCommands::StepName(const StepNames& names, const std::vector<std::size_t>& slots) const
 {
-    slot = ShownSlot(slot);
-    if (document_.IsReadOnly() || !slot)
+    const CommandTexts& texts = view_.Texts();
+    if (slots.size() == 1)
+        return (texts.*names.one)(PositionText(document_.Track().slots[slots.front()]));
+    return (texts.*names.many)(static_cast<int>(slots.size()));
+}
+
+void TrackCommands::PutIn(const std::vector<std::size_t>& slots,
+                          const std::function<std::optional<CopKind>(std::size_t)>& kindOf, const StepNames& names)
+{
+    const std::vector<std::size_t> shown = ShownSlots(slots);
+    if (document_.IsReadOnly() || shown.empty())
         return;
     TrackState changed = document_.Track();
-    if (kind)
-        SetKind(changed, *slot, *kind);
-    else
-        RemoveCop(changed, *slot);
-    const std::string position = PositionText(changed.slots[*slot]);
-    const CommandTexts& texts = view_.Texts();
-    document_.ChangeSlot(*slot, std::move(changed),
-                         cycling ? texts.CycleStep(position)
-                         : kind  ? texts.PutInStep(position)
-                                 : texts.TakeOutStep(position),
-                         false);
+    for (const std::size_t slot : shown) {
+        if (const std::optional<CopKind> kind = kindOf(slot))
+            SetKind(changed, slot, *kind);
+        else
+            RemoveCop(changed, slot);
+    }
+    document_.ChangeSlots(shown, std::move(changed), StepName(names, shown), false);
 }
 
 void TrackCommands::NudgeSlot(NudgeDirection direction)
 {
-    const std::optional<std::size_t> slot = ShownSlot(document_.Selected());
-    if (!slot)
-        return;
+    const std::vector<std::size_t> slots = ShownSlots(document_.Selection());
     // No read-only test: nudges are shown on every track, but only saved where saving is allowed.
     TrackState changed = document_.Track();
-    const std::string from = PositionText(changed.slots[*slot]);
-    if (Nudge(changed, *slot, direction))
-        document_.ChangeSlot(*slot, std::move(changed), view_.Texts().NudgeStep(from), true);
+    bool moved = false;
+    for (const std::size_t slot : slots)
+        moved = Nudge(changed, slot, direction) || moved;
+    if (moved)
+        document_.ChangeSlots(slots, std::move(changed),
+                              StepName({&CommandTexts::NudgeStep, &CommandTexts::NudgeSlotsStep}, slots), true);
 }
 
 bool TrackCommands::SetPosition(std::size_t slot, std::string_view typed)
 {
-    if (!ShownSlot(slot))
+    if (ShownSlots({slot}).empty())
         return false;
     TrackState changed = document_.Track();
     const std::optional<std::int32_t> position = ParseSlotPosition(typed, slot, changed.step);
@@ -181,7 +195,7 @@ bool TrackCommands::SetPosition(std::size_t slot, std::string_view typed)
     CopSlot& cop = changed.slots[slot];
     const std::string from = PositionText(cop);
     cop.position = *position;
-    document_.ChangeSlot(slot, std::move(changed), view_.Texts().TypedPositionStep(from), false);
+    document_.ChangeSlots({slot}, std::move(changed), view_.Texts().TypedPositionStep(from), false);
     return true;
 }
 
@@ -207,11 +221,11 @@ void TrackCommands::Redo()
     document_.Redo();
 }
 
-std::optional<std::size_t> TrackCommands::ShownSlot(std::optional<std::size_t> slot) const
+std::vector<std::size_t> TrackCommands::ShownSlots(std::vector<std::size_t> slots) const
 {
-    if (!document_.IsLoaded() || !slot || *slot >= SlotsInUse(document_.Track()))
-        return std::nullopt;
-    return slot;
+    const std::size_t inUse = document_.IsLoaded() ? SlotsInUse(document_.Track()) : 0;
+    std::erase_if(slots, [inUse](std::size_t slot) { return slot >= inUse; });
+    return slots;
 }
 
 }  // namespace tesslar

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,10 +35,13 @@ public:
     // True when the program may end: nothing unsaved, or the user saved or discarded it.
     bool MayExit();
 
-    // slot: the selection as it was when the button was pressed; a kind puts that cop in,
-    // nullopt takes the cop out.
+    // slots: the selection as it was when the button was pressed; a kind puts that cop into each,
+    // nullopt takes the cops out. One step of the history, whatever the number of slots.
+    void ApplyKind(const std::vector<std::size_t>& slots, std::optional<CopKind> kind);
+    // The same for one slot, or none.
     void ApplyKind(std::optional<std::size_t> slot, std::optional<CopKind> kind);
-    // Cycle and NudgeSlot act on the selected slot.
+    // Cycle and NudgeSlot act on every selected slot: each cycles from its own cop; each moves
+    // that can, while those at their window's edge stay.
     void Cycle();
     void NudgeSlot(NudgeDirection direction);
     // The selected slots' cops as a layout, for the clipboard; empty when no track is shown.
@@ -96,11 +100,17 @@ private:
     void ShowFailure(const std::string& path, std::error_code error);
     // Asks about unsaved changes; false when the action must not go on.
     bool MayDropChanges();
-    void PutIn(std::optional<std::size_t> slot, std::optional<CopKind> kind, bool cycling);
-    // The selected slots the shown track uses, in slot order.
-    std::vector<std::size_t> SelectedSlots() const;
-    // The slot if the shown track uses it.
-    std::optional<std::size_t> ShownSlot(std::optional<std::size_t> slot) const;
+    // How a step on slots is named: by the slot's position, or by the count of slots.
+    struct StepNames {
+        std::string (CommandTexts::*one)(std::string_view position) const;
+        std::string (CommandTexts::*many)(int slots) const;
+    };
+    std::string StepName(const StepNames& names, const std::vector<std::size_t>& slots) const;
+    // Puts into each slot the cop kindOf gives it, or takes its cop out.
+    void PutIn(const std::vector<std::size_t>& slots, const std::function<std::optional<CopKind>(std::size_t)>& kindOf,
+               const StepNames& names);
+    // The slots the shown track uses, of these.
+    std::vector<std::size_t> ShownSlots(std::vector<std::size_t> slots) const;
 
     TrackDocument& document_;
     GameDirectory& gameDir_;

@@ -7,16 +7,9 @@
 
 namespace tesslar {
 
-std::vector<std::size_t> TrackCommands::SelectedSlots() const
-{
-    if (const std::optional<std::size_t> slot = ShownSlot(document_.Selected()))
-        return {*slot};
-    return {};
-}
-
 std::string TrackCommands::Copy() const
 {
-    return document_.IsLoaded() ? LayoutText(document_.Track(), SelectedSlots()) : std::string();
+    return document_.IsLoaded() ? LayoutText(document_.Track(), ShownSlots(document_.Selection())) : std::string();
 }
 
 std::string TrackCommands::Cut()
@@ -25,21 +18,19 @@ std::string TrackCommands::Cut()
         return {};
     std::string text = Copy();
     TrackState changed = document_.Track();
+    const std::vector<std::size_t> slots = ShownSlots(document_.Selection());
     std::int32_t cops = 0;
-    for (const std::size_t slot : SelectedSlots()) {
-        if (changed.slots[slot].flag != 0) {
-            RemoveCop(changed, slot);
-            ++cops;
-        }
+    for (const std::size_t slot : slots) {
+        cops += changed.slots[slot].flag != 0 ? 1 : 0;
+        RemoveCop(changed, slot);
     }
-    if (cops > 0)
-        document_.ChangeCops(changed, view_.Texts().CutStep(cops));
+    document_.ChangeSlots(slots, std::move(changed), view_.Texts().CutStep(cops), false);
     return text;
 }
 
 void TrackCommands::Paste(std::string_view text)
 {
-    const std::vector<std::size_t> slots = SelectedSlots();
+    const std::vector<std::size_t> slots = ShownSlots(document_.Selection());
     if (document_.IsReadOnly() || slots.empty())
         return;
     const TrackState& track = document_.Track();
@@ -55,7 +46,9 @@ void TrackCommands::Paste(std::string_view text)
         return;
     }
     const Pasted& done = std::get<Pasted>(pasted);
-    document_.ChangeCops(done.track, texts.PasteStep(static_cast<std::int32_t>(done.slots.size())));
+    document_.ChangeSlots(done.slots, done.track, texts.PasteStep(static_cast<std::int32_t>(done.slots.size())), false);
+    // What was pasted is selected, to be nudged or cut again at once.
+    document_.SelectSlots(done.slots, done.slots.front());
 }
 
 }  // namespace tesslar

@@ -102,7 +102,7 @@ void TrackDocument::Close()
     disk_ = DiskState::AsRead;
     writeProtected_ = false;
     history_.Clear();
-    selected_.reset();
+    selection_ = {};
     Changes changes;
     changes.track = true;
     Publish(changes);
@@ -114,23 +114,60 @@ void TrackDocument::KeepTrack()
         observer->TrackKept();
 }
 
-void TrackDocument::Select(std::optional<std::size_t> slot)
+template <typename Change>
+void TrackDocument::ChangeSelection(Change change)
 {
-    if (slot && (!loaded_ || *slot >= SlotsInUse(track_)))
-        slot.reset();
-    if (slot == selected_)
+    SlotSelection next = selection_;
+    change(next);
+    if (next == selection_)
         return;
-    selected_ = slot;
+    selection_ = std::move(next);
     Changes changes;
     changes.selection = true;
     Publish(changes);
 }
 
-void TrackDocument::ChangeSlot(std::size_t slot, TrackState changed, std::string what, bool joinsRun)
+void TrackDocument::Select(std::optional<std::size_t> slot)
+{
+    ChangeSelection([slot](SlotSelection& s) { s.Select(slot); });
+}
+
+void TrackDocument::ExtendTo(std::size_t slot)
+{
+    ChangeSelection([slot](SlotSelection& s) { s.ExtendTo(slot); });
+}
+
+void TrackDocument::MoveBy(std::ptrdiff_t steps, bool extend)
+{
+    ChangeSelection([steps, extend](SlotSelection& s) { s.MoveBy(steps, extend); });
+}
+
+void TrackDocument::Toggle(std::size_t slot)
+{
+    ChangeSelection([slot](SlotSelection& s) { s.Toggle(slot); });
+}
+
+void TrackDocument::SelectAll()
+{
+    ChangeSelection([](SlotSelection& s) { s.SelectAll(); });
+}
+
+void TrackDocument::SelectSlots(std::vector<std::size_t> slots, std::optional<std::size_t> current)
+{
+    ChangeSelection([&slots, current](SlotSelection& s) { s.SelectSlots(std::move(slots), current); });
+}
+
+void TrackDocument::ChangeSlots(const std::vector<std::size_t>& slots, TrackState changed, std::string what,
+                                bool joinsRun)
 {
     if (!loaded_ || changed == track_)
         return;
-    history_.Record({std::move(what), track_, changed, slot}, joinsRun ? std::optional(slot) : std::nullopt);
+    // A kind button's slots, taken at its click, may differ from the selection now: the step
+    // selects the slots it changed when it comes back.
+    SlotSelection selection = selection_;
+    if (slots != selection.Slots())
+        selection.SelectSlots(slots, std::nullopt);
+    history_.Record({std::move(what), track_, changed, std::move(selection)}, joinsRun);
     Publish(Replace(std::move(changed), index_));
 }
 
@@ -158,7 +195,7 @@ void TrackDocument::Undo()
     if (!loaded_ || !history_.NextUndo())
         return;
     const TrackStep& step = history_.Undo();
-    ApplyStep(step.before, step.slot);
+    ApplyStep(step.before, step.selection);
 }
 
 void TrackDocument::Redo()
@@ -166,15 +203,15 @@ void TrackDocument::Redo()
     if (!loaded_ || !history_.NextRedo())
         return;
     const TrackStep& step = history_.Redo();
-    ApplyStep(step.after, step.slot);
+    ApplyStep(step.after, step.selection);
 }
 
-void TrackDocument::ApplyStep(const TrackState& state, std::optional<std::size_t> slot)
+void TrackDocument::ApplyStep(const TrackState& state, const std::optional<SlotSelection>& selection)
 {
     Changes changes = Replace(state, index_);
-    // The slot the step changed is selected, so the user sees what came back.
-    if (slot && slot != selected_) {
-        selected_ = slot;
+    // The slots the step changed are selected, so the user sees what came back.
+    if (selection && selection != selection_) {
+        selection_ = *selection;
         changes.selection = true;
     }
     Publish(changes);
@@ -188,7 +225,7 @@ TrackDocument::Changes TrackDocument::Replace(TrackState next, std::optional<int
     loaded_ = true;
     Changes changes;
     if (!sameTrack) {
-        selected_.reset();
+        selection_ = SlotSelection(SlotsInUse(track_));
         changes.track = true;
         return changes;
     }

@@ -9,6 +9,7 @@
 
 #include "CopRecords.h"
 #include "DocumentObserver.h"
+#include "SlotSelection.h"
 #include "TrackHistory.h"
 #include "TrackState.h"
 
@@ -54,8 +55,12 @@ public:
     bool HasUnsavedChanges() const;
     // What the file held when it was last read or written; nullopt for a file not made yet.
     const std::optional<std::vector<std::uint8_t>>& FileBytes() const { return fileBytes_; }
-    // A slot of the shown track; nullopt for none, or for the track itself.
-    std::optional<std::size_t> Selected() const { return selected_; }
+    // The current slot, where the cursor is: the slot a paste starts at, the one whose position
+    // is edited. nullopt for none, or for the track itself; otherwise one of Selection().
+    std::optional<std::size_t> Selected() const { return selection_.Current(); }
+    // Every selected slot, in slot order: what the slot commands act on.
+    const std::vector<std::size_t>& Selection() const { return selection_.Slots(); }
+    bool IsSelected(std::size_t slot) const { return selection_.Contains(slot); }
     const EditState& Edit() const { return edit_; }
 
     // A track as its file gave it, in place of whatever was shown; its history starts afresh.
@@ -77,12 +82,17 @@ public:
     // Another track was asked for and refused.
     void KeepTrack();
 
-    // Slots the shown track does not use select nothing.
+    // The selection, as SlotSelection says; slots the shown track does not use select nothing.
     void Select(std::optional<std::size_t> slot);
-    // The shown track with one slot changed, as one step of the history. joinsRun: a run of such
-    // steps on one slot is one step ("nudge at 700", back to where the run began). A change that
-    // changes nothing is no step.
-    void ChangeSlot(std::size_t slot, TrackState changed, std::string what, bool joinsRun);
+    void ExtendTo(std::size_t slot);
+    void MoveBy(std::ptrdiff_t steps, bool extend);
+    void Toggle(std::size_t slot);
+    void SelectAll();
+    void SelectSlots(std::vector<std::size_t> slots, std::optional<std::size_t> current);
+    // The shown track with these slots changed, as one step of the history; undone or redone, it
+    // selects them again. joinsRun: a run of such steps on the same slots is one step ("nudge at
+    // 700", back to where the run began). A change that changes nothing is no step.
+    void ChangeSlots(const std::vector<std::size_t>& slots, TrackState changed, std::string what, bool joinsRun);
     // The shown track's cops all at once (a kept version, another file's cops) as one step.
     void ChangeCops(const TrackState& cops, std::string what);
     // Ends the open run: the next change is a step of its own, as after a drag is let go.
@@ -102,7 +112,9 @@ private:
     // Puts next in place of the shown track; what differs from it.
     Changes Replace(TrackState next, std::optional<int> index);
     void TakeFile(LoadedTrack& loaded, bool fileExists);
-    void ApplyStep(const TrackState& state, std::optional<std::size_t> slot);
+    void ApplyStep(const TrackState& state, const std::optional<SlotSelection>& selection);
+    template <typename Change>
+    void ChangeSelection(Change change);
     EditState CurrentEditState() const;
     // Tells the observers, once the whole change is made, so that each reads a settled document.
     void Publish(const Changes& changes);
@@ -116,7 +128,7 @@ private:
     bool writeProtected_ = false;
     std::vector<std::uint8_t> savedImage_;  // what a save wrote, or would have written, at the last read or save
     TrackHistory history_;
-    std::optional<std::size_t> selected_;
+    SlotSelection selection_;
     EditState edit_;
 };
 

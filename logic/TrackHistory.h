@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "SlotSelection.h"
 #include "TrackState.h"
 
 namespace tesslar {
@@ -14,15 +14,17 @@ struct TrackStep {
     std::string what;  // "nudge at 700", shown in the Edit menu
     TrackState before;
     TrackState after;
-    std::optional<std::size_t> slot;  // the slot it changed, selected when it is undone or redone
+    // The slots it changed as they were selected, selected again when it is undone or redone;
+    // nullopt for a change of the whole track.
+    std::optional<SlotSelection> selection;
 };
 
 // The loaded track's changes: a history of whole states, which are small values.
 class TrackHistory {
 public:
-    // run: a step that a following step of the same run joins, as one nudge after another of one
-    // slot does, so that Undo takes the whole run back at once. nullopt joins nothing.
-    void Record(TrackStep step, std::optional<std::size_t> run = std::nullopt);
+    // joinsRun: a step that a following step of the same run joins, as one nudge after another of
+    // the same slots does, so that Undo takes the whole run back at once.
+    void Record(TrackStep step, bool joinsRun = false);
     // Ends the open run: the next step starts a step of its own.
     void EndRun();
     void Clear();
@@ -37,7 +39,7 @@ public:
 private:
     std::vector<TrackStep> done_;
     std::vector<TrackStep> undone_;
-    std::optional<std::size_t> openRun_;  // the run the last step belongs to, while it may grow
+    bool openRun_ = false;  // the last step may grow by a step on the same slots
 };
 
 }  // namespace tesslar

@@ -57,6 +57,30 @@ TEST_F(ClipboardCommandsTest, CutTakesTheCopOutAsOneStepAndGivesItsLayout)
     EXPECT_EQ(Layout(), "# Canyon (Corsica)\n300 black-and-white\n2350 red\n");
 }
 
+// Several slots go as one layout, come back as one step, and what was pasted is selected.
+TEST_F(ClipboardCommandsTest, SeveralSlotsAreCutAndPastedAsOneStepEach)
+{
+    Choose(Canyon);
+    SelectShowing("300");
+    document.ExtendTo(4);
+    EXPECT_EQ(commands.Cut(), "# Canyon (Corsica)\n300 black-and-white\n");
+    EXPECT_EQ(document.Edit().undo, "cut of 1 cop");
+    commands.Undo();
+    EXPECT_EQ(document.Selection(), (std::vector<std::size_t>{2, 3, 4}));
+
+    document.Select(23);
+    document.ExtendTo(0);
+    const std::string all = commands.Copy();
+    EXPECT_EQ(all, "# Canyon (Corsica)\n300 black-and-white\n2350 red\n");
+    document.Select(1);
+    commands.Paste(all);
+    EXPECT_EQ(Layout(), "# Canyon (Corsica)\n200 black-and-white\n300 black-and-white\n2250 red\n2350 red\n");
+    EXPECT_EQ(document.Edit().undo, "paste of 2 cops");
+    EXPECT_EQ(document.Selection(), (std::vector<std::size_t>{1, 21}));
+    commands.Undo();
+    EXPECT_EQ(Layout(), "# Canyon (Corsica)\n300 black-and-white\n2350 red\n");
+}
+
 TEST_F(ClipboardCommandsTest, APasteThatCannotBeDoneIsToldAndChangesNothing)
 {
     const struct {

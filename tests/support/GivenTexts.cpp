@@ -107,6 +107,26 @@ std::string GivenTexts::TypedPositionStep(std::string_view position) const
     return "typed position at " + std::string(position);
 }
 
+std::string GivenTexts::PutInSlotsStep(int slots) const
+{
+    return "cops at " + std::to_string(slots) + " slots";
+}
+
+std::string GivenTexts::TakeOutSlotsStep(int slots) const
+{
+    return "removal at " + std::to_string(slots) + " slots";
+}
+
+std::string GivenTexts::CycleSlotsStep(int slots) const
+{
+    return "cycle at " + std::to_string(slots) + " slots";
+}
+
+std::string GivenTexts::NudgeSlotsStep(int slots) const
+{
+    return "nudge at " + std::to_string(slots) + " slots";
+}
+
 std::string GivenTexts::ResetStep() const
 {
     return "Reset";

@@ -32,6 +32,10 @@ public:
     std::string CycleStep(std::string_view position) const override;
     std::string NudgeStep(std::string_view position) const override;
     std::string TypedPositionStep(std::string_view position) const override;
+    std::string PutInSlotsStep(int slots) const override;
+    std::string TakeOutSlotsStep(int slots) const override;
+    std::string CycleSlotsStep(int slots) const override;
+    std::string NudgeSlotsStep(int slots) const override;
     std::string ResetStep() const override;
     std::string ReloadStep(std::string_view fileName) const override;
     std::string RestoreStep() const override;

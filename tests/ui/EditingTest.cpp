@@ -12,8 +12,11 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
+#include "KindCounts.h"
 #include "Language.h"
 #include "Pictures.h"
 #include "StartUp.h"
@@ -26,6 +29,10 @@ constexpr int Alps = 0;
 constexpr int Autobahn = 2;
 constexpr int Canyon = 4;
 constexpr int Foothills = 7;
+
+constexpr int Green = 2;  // the kind of button "3"
+
+using Slots = std::vector<std::size_t>;
 
 const char* const EditButtons[] = {"SpeedButton4", "SpeedButton1", "SpeedButton2", "SpeedButton3",
                                    "SpeedButton7", "SpeedButton5", "SpeedButton6", "BitBtnSave"};
@@ -41,6 +48,25 @@ private:
     {
         QTest::keyClick(tree(), key, modifiers);
     }
+    Slots selection() const { return editor_->document.Selection(); }
+    // The slots the tree draws as selected.
+    Slots treeSelection() const
+    {
+        Slots slots;
+        for (QTreeWidgetItem* item : tree()->selectedItems()) {
+            if (item->parent())
+                slots.push_back(static_cast<std::size_t>(item->parent()->indexOfChild(item)));
+        }
+        std::sort(slots.begin(), slots.end());
+        return slots;
+    }
+    void clickSlot(int index, Qt::KeyboardModifiers modifiers)
+    {
+        QTreeWidgetItem* item = tree()->topLevelItem(0)->child(index);
+        tree()->scrollToItem(item);
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, modifiers, tree()->visualItemRect(item).center());
+    }
+    QString undoText() const { return editor_->find<QAction>("Undo1")->text(); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -314,6 +340,77 @@ private Q_SLOTS:
         QCOMPARE(again.size(), 1u);
         QVERIFY(closed);
         QCOMPARE(tesslar::ImageIndexOf(KindOfSlot(game_->readTrack(Canyon), 2)), 2);
+    }
+
+    void shiftDownThenAKeyChangesEverySlotAndOneUndoTakesThemBack()
+    {
+        editor_->selectSlot(1);
+        for (int n = 0; n < 3; ++n)
+            QTest::keyClick(tree(), Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(selection(), (Slots{1, 2, 3, 4}));
+        QCOMPARE(treeSelection(), selection());
+
+        QTest::keyClick(tree(), Qt::Key_3);
+        for (int slot = 1; slot <= 4; ++slot)
+            QCOMPARE(editor_->slotPicture(slot), Green);
+        QCOMPARE(undoText(), QStringLiteral(" &Undo cops at 4 slots"));
+
+        editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(editor_->slotPicture(1), 4);
+        for (int slot = 2; slot <= 4; ++slot)
+            QCOMPARE(editor_->slotPicture(slot), tesslar::NoCopImage);
+        QCOMPARE(selection(), (Slots{1, 2, 3, 4}));
+        QCOMPARE(undoText(), QStringLiteral(" &Undo"));
+    }
+
+    void ctrlAndShiftClicksInTheTree()
+    {
+        editor_->selectSlot(1);
+        clickSlot(4, Qt::ControlModifier);
+        QCOMPARE(selection(), (Slots{1, 4}));
+        clickSlot(6, Qt::ShiftModifier);  // from the slot Ctrl added
+        QCOMPARE(selection(), (Slots{4, 5, 6}));
+        clickSlot(6, Qt::ControlModifier);  // off the current slot
+        QCOMPARE(selection(), (Slots{4, 5}));
+        QCOMPARE(editor_->document.Selected(), 5u);
+        QCOMPARE(treeSelection(), selection());
+        QCOMPARE(tree()->currentItem()->text(0), QStringLiteral("600"));
+
+        // The panel and the line of figures say what the selection holds.
+        QCOMPARE(editor_->infoLines().value(4), QStringLiteral("2 slots selected, with 0 cops"));
+        clickSlot(7, Qt::ShiftModifier);  // from the slot the cursor went to
+        QCOMPARE(selection(), (Slots{5, 6, 7}));
+        QCOMPARE(editor_->infoLines().value(4), QStringLiteral("3 slots selected, with 1 cop"));
+        const QString counts = editor_->find<tesslar::KindCounts>("KindCounts1")->accessibleDescription();
+        QVERIFY2(counts.contains(QStringLiteral("Black-and-white police cars: 1, selected: 1")), qPrintable(counts));
+        QVERIFY2(counts.contains(QStringLiteral("Red police cars: 1, selected: 0")), qPrintable(counts));
+        QVERIFY2(counts.contains(QStringLiteral("Empty slots: 22, selected: 2")), qPrintable(counts));
+
+        // A click alone selects one slot again, as it always has.
+        editor_->selectSlot(2);
+        QCOMPARE(selection(), (Slots{2}));
+        QCOMPARE(treeSelection(), selection());
+        QCOMPARE(editor_->infoLines().size(), 4);
+    }
+
+    void ctrlASelectsEverySlotInTheTreeButTheFieldsTextInTheList()
+    {
+        editor_->selectSlot(2);
+        auto* field = editor_->find<QComboBox>("ComboBox1")->lineEdit();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(field->selectedText(), QStringLiteral("Canyon"));
+        QCOMPARE(selection(), (Slots{2}));
+
+        QTest::keyClick(tree(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(selection().size(), 24u);
+        QCOMPARE(treeSelection(), selection());
+        QCOMPARE(editor_->infoLines().value(4), QStringLiteral("24 slots selected, with 2 cops"));
+        // The keys act on them all.
+        QTest::keyClick(tree(), Qt::Key_Plus);
+        QCOMPARE(editor_->slotText(0), QStringLiteral("105"));
+        QCOMPARE(editor_->slotText(23), QStringLiteral("2405"));
+        QCOMPARE(undoText(), QStringLiteral(" &Undo nudge at 24 slots"));
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <vector>
 
 #include "KindCounts.h"
 #include "Language.h"
@@ -85,9 +86,9 @@ private:
     QString undoText() const { return editor_->find<QAction>("Undo1")->text(); }
     QString counts() const { return editor_->find<tesslar::KindCounts>("KindCounts1")->accessibleDescription(); }
 
-    void drag(int fromX, int toX)
+    void drag(int fromX, int toX) { dragAt(fromX, toX, at(0).y()); }
+    void dragAt(int fromX, int toX, int y)
     {
-        const int y = at(0).y();
         QTest::mousePress(view(), Qt::LeftButton, {}, QPoint(fromX, y));
         // Through the platform's steps of a few pixels, as a hand moves.
         const int step = fromX < toX ? 3 : -3;
@@ -367,6 +368,36 @@ private Q_SLOTS:
         QCOMPARE(tipAt(600), empty);
         QCOMPARE(strip()->accessibleName(), QStringLiteral("Track strip"));
         tesslar::InstallTranslations("en");
+    }
+
+    void shiftAndCtrlKeysSelectSeveralSlotsInTheStrip()
+    {
+        press(Qt::Key_End);
+        QTest::keyClick(strip(), Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(strip(), Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(editor_->document.Selection(), (std::vector<std::size_t>{21, 22, 23}));
+        QTest::keyClick(strip(), Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(editor_->document.Selection().size(), 24u);
+        QCOMPARE(editor_->document.Selected(), 0u);
+        press(Qt::Key_Right);
+        QCOMPARE(editor_->document.Selection(), (std::vector<std::size_t>{1}));
+        QTest::keyClick(strip(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(editor_->document.Selection().size(), 24u);
+    }
+
+    // Along the ruler, from between the slots at 200 and 300 to just past the slot at 600.
+    void aBandDrawnFromTheRulerSelectsTheSlotsItCovers()
+    {
+        dragAt(strip()->PositionX(250), strip()->PositionX(640), 2);
+        QCOMPARE(editor_->document.Selection(), (std::vector<std::size_t>{2, 3, 4, 5}));
+        QCOMPARE(editor_->document.Selected(), 5u);
+        QCOMPARE(editor_->find<QTreeWidget>("TreeView1")->selectedItems().size(), 4);
+        QCOMPARE(editor_->slotText(1), QStringLiteral("200"));  // no cop moved
+
+        // Every selected slot's band is drawn in the selection's colour, not only the current one's.
+        const QImage image = view()->grab().toImage();
+        QVERIFY2(image.pixelColor(at(300)) != image.pixelColor(at(700)), qPrintable(image.pixelColor(at(300)).name()));
+        QCOMPARE(image.pixelColor(at(300)), image.pixelColor(at(600)));
     }
 };
 

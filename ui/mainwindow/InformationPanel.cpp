@@ -6,7 +6,9 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
+#include "StripTexts.h"
 #include "TrackCatalogue.h"
 #include "TrackDocument.h"
 #include "TrackInfo.h"
@@ -35,19 +37,25 @@ QSize InformationPanel::WholeLinesSize() const
 {
     // Measured before the window shows, and many tracks share a distance or a count: each
     // different line is measured once.
-    std::set<std::string> different;
+    std::set<QString> different;
     for (const TrackEntry& entry : TrackCatalogue) {
-        for (std::string& line : InformationLines(NewTrack(entry, {})))
-            different.insert(std::move(line));
+        for (const std::string& line : InformationLines(NewTrack(entry, {})))
+            different.insert(QString::fromStdString(line));
+    }
+    // The selection's line with the widest figures in each plural form.
+    for (const int selected : {21, 22, 25, 38}) {
+        for (const int cops : {21, 22, 25, 38})
+            different.insert(uitexts::SelectionLine(selected, cops));
     }
     const QFontMetricsF metrics(font());
     qreal widest = 0;
-    for (const std::string& line : different)
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line)));
-    constexpr auto lines = std::tuple_size_v<decltype(InformationLines(TrackState{}))>;
+    for (const QString& line : different)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    constexpr auto lines = std::tuple_size_v<decltype(InformationLines(TrackState{}))> + 1;
     const qreal margins = 2 * (document()->documentMargin() + frameWidth());
     return {static_cast<int>(std::ceil(widest + margins + cursorWidth())),
-            static_cast<int>(std::ceil(static_cast<qreal>(lines) * metrics.lineSpacing() + margins))};
+            // Each line takes whole pixels, and the panel scrolls unless they fit with one to spare.
+            static_cast<int>(static_cast<qreal>(lines) * std::ceil(metrics.lineSpacing()) + std::ceil(margins)) + 1};
 }
 
 void InformationPanel::TrackChanged()
@@ -55,7 +63,18 @@ void InformationPanel::TrackChanged()
     draw();
 }
 
+void InformationPanel::SlotChanged(std::size_t slot)
+{
+    if (document_.IsSelected(slot) && document_.Selection().size() > 1)
+        draw();
+}
+
 void InformationPanel::CountChanged()
+{
+    draw();
+}
+
+void InformationPanel::SelectionChanged()
 {
     draw();
 }
@@ -65,8 +84,17 @@ void InformationPanel::draw()
     clear();
     if (!document_.IsLoaded())
         return;
-    for (const std::string& line : InformationLines(document_.Track()))
+    const TrackState& track = document_.Track();
+    for (const std::string& line : InformationLines(track))
         appendPlainText(QString::fromStdString(line));
+    const std::vector<std::size_t>& selection = document_.Selection();
+    if (selection.size() < 2)
+        return;
+    const auto cops = std::count_if(selection.begin(), selection.end(),
+                                    [&track](std::size_t slot) { return track.slots[slot].flag != 0; });
+    appendPlainText(uitexts::SelectionLine(static_cast<int>(selection.size()), static_cast<int>(cops)));
+    // Appending scrolls to the last line; the track's name stays in sight.
+    moveCursor(QTextCursor::Start);
 }
 
 }  // namespace tesslar

@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QSize>
 
+#include <cstddef>
+
 #include "DocumentObserver.h"
 
 namespace tesslar {
@@ -10,7 +12,8 @@ namespace tesslar {
 class TrackDocument;
 
 // Memo1: the shown track's name, length, cops and slots in use, four lines that can be selected
-// and copied, and nothing while no track is shown.
+// and copied, and nothing while no track is shown. While several slots are selected a fifth line
+// says how many, and how many cops stand in them.
 class InformationPanel : public QPlainTextEdit, public DocumentObserver {
     Q_OBJECT
 
@@ -18,11 +21,13 @@ public:
     InformationPanel(const TrackDocument& document, QWidget* parent);
     ~InformationPanel() override;
 
-    // What shows the four lines of every track whole, in the panel's font.
+    // What shows the lines of every track and selection whole, in the panel's font.
     QSize WholeLinesSize() const;
 
     void TrackChanged() override;
+    void SlotChanged(std::size_t slot) override;
     void CountChanged() override;
+    void SelectionChanged() override;
 
 private:
     void draw();

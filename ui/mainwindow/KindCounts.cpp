@@ -52,21 +52,29 @@ void KindCounts::SlotChanged(std::size_t /*slot*/)
     recount();
 }
 
+void KindCounts::SelectionChanged()
+{
+    recount();
+}
+
 void KindCounts::recount()
 {
     std::vector<Figure> figures;
     if (document_.IsLoaded()) {
+        const bool several = document_.Selection().size() > 1;
+        const std::optional<int> noneSelected = several ? std::optional(0) : std::nullopt;
         for (const CopKind kind : AllKinds)
-            figures.push_back({SlotContent::Known(kind), 0});
-        Figure unknown{SlotContent::Unknown(), 0};
-        Figure empty{SlotContent::Empty(), 0};
+            figures.push_back({SlotContent::Known(kind), 0, noneSelected});
+        Figure unknown{SlotContent::Unknown(), 0, noneSelected};
+        Figure empty{SlotContent::Empty(), 0, noneSelected};
         const TrackState& track = document_.Track();
         for (std::size_t slot = 0; slot < SlotsInUse(track); ++slot) {
             const SlotContent content = KindOfSlot(track, slot);
-            if (const std::optional<CopKind> kind = content.Kind())
-                ++figures[KindIndex(*kind)].count;
-            else
-                ++(content.IsUnknown() ? unknown : empty).count;
+            const std::optional<CopKind> kind = content.Kind();
+            Figure& figure = kind ? figures[KindIndex(*kind)] : content.IsUnknown() ? unknown : empty;
+            ++figure.count;
+            if (several && document_.IsSelected(slot))
+                ++*figure.selected;
         }
         if (unknown.count > 0)
             figures.push_back(unknown);
@@ -78,7 +86,7 @@ void KindCounts::recount()
     figures_ = std::move(figures);
     QStringList words;
     for (const Figure& figure : figures_)
-        words << uitexts::CountTip(figure.content, figure.count);
+        words << uitexts::CountTip(figure.content, figure.count, figure.selected);
     setAccessibleDescription(words.join(QStringLiteral(", ")));
     update();
 }
@@ -88,11 +96,17 @@ std::vector<QRect> KindCounts::places() const
     std::vector<QRect> places;
     int x = FigureGap;
     for (const Figure& figure : figures_) {
-        const int width = PictureSize + FigureGap + fontMetrics().horizontalAdvance(QString::number(figure.count));
+        const int width = PictureSize + FigureGap +
+                          fontMetrics().horizontalAdvance(QString::number(figure.count) + selectedText(figure));
         places.emplace_back(x, 0, width, height());
         x += width + Spacing;
     }
     return places;
+}
+
+QString KindCounts::selectedText(const Figure& figure)
+{
+    return figure.selected ? QStringLiteral(" (%1)").arg(*figure.selected) : QString();
 }
 
 void KindCounts::paintEvent(QPaintEvent* /*event*/)
@@ -105,8 +119,13 @@ void KindCounts::paintEvent(QPaintEvent* /*event*/)
         PaintSlotPicture(painter, picture, figures_[i].content);
         // A kind the track does not have is drawn faint.
         painter.setPen(palette().color(figures_[i].count > 0 ? QPalette::WindowText : QPalette::Mid));
-        painter.drawText(place.adjusted(PictureSize + FigureGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::number(figures_[i].count));
+        const QString count = QString::number(figures_[i].count);
+        painter.drawText(place.adjusted(PictureSize + FigureGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, count);
+        if (!figures_[i].selected)
+            continue;
+        painter.setPen(palette().color(*figures_[i].selected > 0 ? QPalette::Highlight : QPalette::Mid));
+        painter.drawText(place.adjusted(PictureSize + FigureGap + fontMetrics().horizontalAdvance(count), 0, 0, 0),
+                         Qt::AlignLeft | Qt::AlignVCenter, selectedText(figures_[i]));
     }
 }
 
@@ -121,7 +140,8 @@ bool KindCounts::event(QEvent* event)
         QToolTip::hideText();
     } else {
         const Figure& figure = figures_[static_cast<std::size_t>(at - rects.begin())];
-        QToolTip::showText(help->globalPos(), uitexts::CountTip(figure.content, figure.count), this, *at);
+        QToolTip::showText(help->globalPos(), uitexts::CountTip(figure.content, figure.count, figure.selected), this,
+                           *at);
     }
     return true;
 }

@@ -1,7 +1,11 @@
 #include "SlotTree.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "Pictures.h"
@@ -127,17 +131,75 @@ void SlotTree::SlotChanged(std::size_t slot)
 
 void SlotTree::SelectionChanged()
 {
-    const std::optional<std::size_t> selected = document_.Selected();
-    if (selected == selectedSlot())
+    QTreeWidgetItem* root = topLevelItem(0);
+    if (!root)
         return;
+    QItemSelection selection;
+    for (const std::size_t slot : document_.Selection()) {
+        const QModelIndex index = indexFromItem(root->child(static_cast<int>(slot)));
+        selection.select(index, index);
+    }
+    const std::optional<std::size_t> current = document_.Selected();
     drawing_ = true;
-    if (QTreeWidgetItem* item = selected ? slotItem(*selected) : nullptr) {
-        setCurrentItem(item);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (QTreeWidgetItem* item = current ? slotItem(*current) : nullptr) {
+        setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
         scrollToItem(item);
-    } else {
-        clearSelection();
     }
     drawing_ = false;
+}
+
+void SlotTree::mousePressEvent(QMouseEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    const std::optional<std::size_t> slot = slotOf(itemAt(event->position().toPoint()));
+    modifiedPress_ = event->button() == Qt::LeftButton && modifiers && slot;
+    if (!modifiedPress_) {
+        QTreeWidget::mousePressEvent(event);
+        return;
+    }
+    if (modifiers & Qt::ControlModifier)
+        document_.Toggle(*slot);
+    else
+        document_.ExtendTo(*slot);
+    event->accept();
+}
+
+void SlotTree::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!modifiedPress_)
+        QTreeWidget::mouseMoveEvent(event);
+}
+
+void SlotTree::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (std::exchange(modifiedPress_, false))
+        event->accept();
+    else
+        QTreeWidget::mouseReleaseEvent(event);
+}
+
+void SlotTree::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::SelectAll)) {
+        document_.SelectAll();
+        event->accept();
+        return;
+    }
+    static const std::pair<int, CursorAction> moves[] = {
+        {Qt::Key_Up, MoveUp},   {Qt::Key_Down, MoveDown},     {Qt::Key_Home, MoveHome},
+        {Qt::Key_End, MoveEnd}, {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown},
+    };
+    const auto move =
+        std::find_if(std::begin(moves), std::end(moves), [event](const auto& m) { return m.first == event->key(); });
+    if (event->modifiers() != Qt::ShiftModifier || move == std::end(moves) || !topLevelItem(0)) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    // Where Qt's tree would move the cursor; the root above the first slot counts as that slot.
+    const QModelIndex to = moveCursor(move->second, event->modifiers());
+    document_.ExtendTo(slotOf(itemFromIndex(to)).value_or(0));
+    event->accept();
 }
 
 QTreeWidgetItem* SlotTree::slotItem(std::size_t slot) const
@@ -156,15 +218,18 @@ void SlotTree::showSlot(QTreeWidgetItem* item, std::size_t slot)
     item->setToolTip(0, uitexts::SlotTip(track.slots[slot], content));
 }
 
+std::optional<std::size_t> SlotTree::slotOf(QTreeWidgetItem* item)
+{
+    const QTreeWidgetItem* parent = item ? item->parent() : nullptr;
+    if (!parent)
+        return std::nullopt;
+    return static_cast<std::size_t>(parent->indexOfChild(item));
+}
+
 std::optional<std::size_t> SlotTree::selectedSlot() const
 {
     const QList<QTreeWidgetItem*> selected = selectedItems();
-    if (selected.isEmpty())
-        return std::nullopt;
-    QTreeWidgetItem* parent = selected.front()->parent();
-    if (!parent)
-        return std::nullopt;
-    return static_cast<std::size_t>(parent->indexOfChild(selected.front()));
+    return selected.isEmpty() ? std::nullopt : slotOf(selected.front());
 }
 
 void SlotTree::userSelected()

@@ -13,8 +13,9 @@ namespace tesslar {
 class TrackDocument;
 
 // TreeView1: the shown track as a root and one child per slot, each with its position and the
-// picture of what stands there. It draws itself from the document and tells the document which
-// slot the user selected.
+// picture of what stands there. It draws itself from the document, the selection included, and
+// tells the document which slots the user selected: a click or a key alone selects one slot as
+// Qt's tree does; Shift and Ctrl with them, and Ctrl+A, change the document's selection.
 class SlotTree : public QTreeWidget, public DocumentObserver {
     Q_OBJECT
 
@@ -42,17 +43,23 @@ protected:
     // A field open while the tree draws a change of the document (an Undo that selects another
     // slot) closes with nothing taken: taking it would change the document while it tells.
     void commitData(QWidget* editor) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QTreeWidgetItem* slotItem(std::size_t slot) const;
     void showSlot(QTreeWidgetItem* item, std::size_t slot);
-    // A slot for a selected child; nullopt for the root or nothing.
+    // The slot a child stands for; nullopt for the root or nothing.
+    static std::optional<std::size_t> slotOf(QTreeWidgetItem* item);
     std::optional<std::size_t> selectedSlot() const;
     void userSelected();
 
     TrackDocument& document_;
     PositionField* positionField_ = nullptr;
-    bool drawing_ = false;  // selections the tree makes while it draws are not the user's
+    bool drawing_ = false;        // selections the tree makes while it draws are not the user's
+    bool modifiedPress_ = false;  // a Shift or Ctrl click, which the mouse's moves leave as it is
 };
 
 }  // namespace tesslar

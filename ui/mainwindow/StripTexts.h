@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "CopRecords.h"
 #include "SlotContent.h"
 #include "TrackState.h"
@@ -18,7 +20,8 @@ inline QString StripTip()
     return QCoreApplication::translate("UiTexts",
                                        "The whole track, with each slot's cop at its place. Neighbouring slots take "
                                        "turns in two rows, so that their pictures never cover each other. "
-                                       "Ctrl+wheel zooms.");
+                                       "Ctrl+wheel zooms. A drag from the ruler selects the slots it passes; Shift "
+                                       "and Ctrl with a click select more.");
 }
 
 // What stands in a slot, as the track strip names it: one of it, and how many slots hold it.
@@ -70,10 +73,18 @@ inline QString SlotTip(const CopSlot& slot, SlotContent content)
         tip += QLatin1Char('\n') + Tr(QT_TRANSLATE_NOOP("UiTexts", "Kind code: %1")).arg(CodeWords(slot.code));
     return tip;
 }
-// The tooltip of one figure in the line under the strip.
-inline QString CountTip(SlotContent content, int count)
+// The tooltip of one figure in the line under the strip; selected: how many of them are among
+// several slots selected.
+inline QString CountTip(SlotContent content, int count, std::optional<int> selected)
 {
-    return Tr(NamesOf(content).count).arg(count);
+    const QString tip = Tr(NamesOf(content).count).arg(count);
+    return selected ? tip + Tr(QT_TRANSLATE_NOOP("UiTexts", ", selected: %1")).arg(*selected) : tip;
+}
+// The information panel's line while several slots are selected: "5 slots selected, with 3 cops".
+inline QString SelectionLine(int selected, int cops)
+{
+    return QCoreApplication::translate("UiTexts", "%n slot(s) selected, with %1", nullptr, selected)
+        .arg(QCoreApplication::translate("UiTexts", "%n cop(s)", nullptr, cops));
 }
 
 }  // namespace tesslar::uitexts

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRubberBand>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -43,7 +44,8 @@ std::int64_t Span(const TrackState& track)
 
 }  // namespace
 
-TrackStrip::TrackStrip(TrackDocument& document, QWidget* parent) : QAbstractScrollArea(parent), document_(document)
+TrackStrip::TrackStrip(TrackDocument& document, QWidget* parent)
+    : QAbstractScrollArea(parent), document_(document), band_(new QRubberBand(QRubberBand::Rectangle, viewport()))
 {
     setObjectName(QStringLiteral("TrackStrip1"));
     // The same in every language, so that accessibility tools and scripts find it.
@@ -164,14 +166,21 @@ std::optional<std::size_t> TrackStrip::nearestSlot(QPoint at) const
     return nearest;
 }
 
+bool TrackStrip::startsBand(QPoint at, std::size_t nearest) const
+{
+    return at.y() < rulerHeight() || (picturesArea().contains(at) && !pictureRect(nearest).contains(at));
+}
+
 void TrackStrip::TrackChanged()
 {
     const TrackState& track = document_.Track();
     scale_.SetSpan(Span(track));
     for (std::size_t slot = 0; slot < MaxSlots; ++slot)
         drawnPositions_[slot] = slotPosition(slot);
-    shownSelection_ = document_.Selected();
+    shownSelection_ = document_.Selection();
     drag_.reset();
+    bandFrom_.reset();
+    band_->hide();
     updateScrollBar();
     viewport()->update();
 }
@@ -186,34 +195,41 @@ void TrackStrip::SlotChanged(std::size_t slot)
 
 void TrackStrip::SelectionChanged()
 {
-    updateSlot(shownSelection_);
-    shownSelection_ = document_.Selected();
-    updateSlot(shownSelection_);
-    if (!shownSelection_)
+    updateSelection();
+    shownSelection_ = document_.Selection();
+    updateSelection();
+    const std::optional<std::size_t> current = document_.Selected();
+    if (!current)
         return;
     // A selection made in the tree comes into sight.
-    const int x = PositionX(slotPosition(*shownSelection_));
+    const int x = PositionX(slotPosition(*current));
     if (x < Margin || x > viewport()->width() - Margin)
         horizontalScrollBar()->setValue(scale_.Offset() + x - viewport()->width() / 2);
 }
 
-void TrackStrip::updateSlot(std::optional<std::size_t> slot)
+void TrackStrip::updateSlot(std::size_t slot)
 {
-    if (slot && document_.IsLoaded())
-        viewport()->update(slotRect(*slot, slotPosition(*slot)));
+    if (document_.IsLoaded())
+        viewport()->update(slotRect(slot, slotPosition(slot)));
+}
+
+void TrackStrip::updateSelection()
+{
+    for (const std::size_t slot : shownSelection_)
+        updateSlot(slot);
 }
 
 // The selection is drawn stronger while the keys act on it.
 void TrackStrip::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
-    updateSlot(shownSelection_);
+    updateSelection();
 }
 
 void TrackStrip::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
-    updateSlot(shownSelection_);
+    updateSelection();
 }
 
 void TrackStrip::updateScrollBar()
@@ -292,7 +308,7 @@ void TrackStrip::paintRuler(QPainter& painter) const
 
 void TrackStrip::paintBand(QPainter& painter, std::size_t slot) const
 {
-    if (slot != document_.Selected()) {
+    if (!document_.IsSelected(slot)) {
         painter.fillRect(bandRect(slot), QColor(0, 0, 0, 14));
         return;
     }
@@ -314,8 +330,10 @@ void TrackStrip::paintCop(QPainter& painter, std::size_t slot) const
     } else {
         PaintSlotPicture(painter, picture, content);
     }
-    if (slot == document_.Selected()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+    if (document_.IsSelected(slot)) {
+        // Among several, the current slot's frame is the stronger.
+        const bool current = slot == document_.Selected() && document_.Selection().size() > 1;
+        painter.setPen(QPen(palette().color(QPalette::Highlight), current ? 2.5 : 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(picture).adjusted(-1, -1, 1, 1), 3, 3);
     }
@@ -366,20 +384,38 @@ bool TrackStrip::viewportEvent(QEvent* event)
 
 void TrackStrip::mousePressEvent(QMouseEvent* event)
 {
-    const std::optional<std::size_t> slot = nearestSlot(event->position().toPoint());
+    const QPoint point = event->position().toPoint();
+    const std::optional<std::size_t> slot = nearestSlot(point);
     if (event->button() != Qt::LeftButton || !slot) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
+    if (event->modifiers() & Qt::ControlModifier) {
+        document_.Toggle(*slot);
+        return;
+    }
+    if (event->modifiers() & Qt::ShiftModifier) {
+        document_.ExtendTo(*slot);
+        return;
+    }
     document_.Select(slot);
-    drag_ = Drag{*slot, event->position().toPoint().x(), slotPosition(*slot)};
+    if (startsBand(point, *slot))
+        bandFrom_ = point.x();
+    else
+        drag_ = Drag{*slot, point.x(), slotPosition(*slot)};
 }
 
 void TrackStrip::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!drag_ || !(event->buttons() & Qt::LeftButton))
+    if (!(event->buttons() & Qt::LeftButton))
         return;
     const int x = event->position().toPoint().x();
+    if (bandFrom_) {
+        moveBand(x);
+        return;
+    }
+    if (!drag_)
+        return;
     // A hand's tremor in a click is no drag: it starts beyond a few pixels, or a nudge when zoomed in.
     const double nudge = 5 * scale_.PixelsPerUnit();
     if (!drag_->started && std::abs(x - drag_->pressX) < std::max(3.0, nudge))
@@ -398,10 +434,33 @@ void TrackStrip::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
+void TrackStrip::moveBand(int x)
+{
+    if (band_->isHidden() && std::abs(x - *bandFrom_) < 3)
+        return;
+    const int left = std::min(x, *bandFrom_);
+    const int right = std::max(x, *bandFrom_);
+    band_->setGeometry(QRect(QPoint(left, 0), QPoint(right, viewport()->height() - 1)));
+    band_->show();
+    // The slots whose cops stand in the band; the cursor on the one at its moving edge.
+    std::vector<std::size_t> covered;
+    for (std::size_t slot = 0; slot < SlotsInUse(document_.Track()); ++slot) {
+        const int at = PositionX(slotPosition(slot));
+        if (left <= at && at <= right)
+            covered.push_back(slot);
+    }
+    std::optional<std::size_t> current;
+    if (!covered.empty())
+        current = x < *bandFrom_ ? covered.front() : covered.back();
+    document_.SelectSlots(std::move(covered), current);
+}
+
 void TrackStrip::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool dragged = drag_ && drag_->started;
     drag_.reset();
+    bandFrom_.reset();
+    band_->hide();
     if (dragged)
         Q_EMIT DragEnded();
     QAbstractScrollArea::mouseReleaseEvent(event);
@@ -410,6 +469,11 @@ void TrackStrip::mouseReleaseEvent(QMouseEvent* event)
 void TrackStrip::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const std::optional<std::size_t> slot = nearestSlot(event->position().toPoint());
+    // With Shift or Ctrl the second click of a pair changes the selection again, as the first did.
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) {
+        mousePressEvent(event);
+        return;
+    }
     if (event->button() != Qt::LeftButton || !slot)
         return;
     document_.Select(slot);
@@ -434,27 +498,24 @@ void TrackStrip::wheelEvent(QWheelEvent* event)
 void TrackStrip::keyPressEvent(QKeyEvent* event)
 {
     const std::size_t count = document_.IsLoaded() ? SlotsInUse(document_.Track()) : 0;
-    const std::optional<std::size_t> selected = document_.Selected();
-    std::size_t next = 0;
-    switch (event->key()) {
-    case Qt::Key_Home:
-        next = 0;
-        break;
-    case Qt::Key_End:
-        next = count - 1;
-        break;
-    case Qt::Key_Left:
-        next = selected ? std::max<std::size_t>(*selected, 1) - 1 : count - 1;
-        break;
-    case Qt::Key_Right:
-        next = selected ? std::min(*selected + 1, count - 1) : 0;
-        break;
-    default:
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const auto selectOrExtend = [this, extend](std::size_t slot) {
+        if (extend)
+            document_.ExtendTo(slot);
+        else
+            document_.Select(slot);
+    };
+    if (event->matches(QKeySequence::SelectAll)) {
+        document_.SelectAll();
+    } else if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        document_.MoveBy(event->key() == Qt::Key_Left ? -1 : 1, extend);
+    } else if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+        if (count > 0)
+            selectOrExtend(event->key() == Qt::Key_Home ? 0 : count - 1);
+    } else {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    if (count > 0)
-        document_.Select(next);
     event->accept();
 }
 

@@ -3,6 +3,8 @@
 #include <QAbstractScrollArea>
 #include <QRect>
 
+class QRubberBand;
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +22,10 @@ class TrackDocument;
 
 // TrackStrip1: the whole shown track at a glance under a ruler: every slot's window as a faint
 // band and the tree's picture of its cop at the cop's exact position. It selects through the
-// document as the tree does; what changes the track (a double-click, a drag's 5-unit steps) it
-// asks of the main window, which runs the commands.
+// document as the tree does: a click one slot, Shift and Ctrl a range or one more, a drag from the
+// ruler or from between the pictures every slot whose cop its band covers. What changes the track
+// (a double-click, the 5-unit steps of a drag that starts on a cop) it asks of the main window,
+// which runs the commands.
 class TrackStrip : public QAbstractScrollArea, public DocumentObserver {
     Q_OBJECT
 
@@ -87,17 +91,24 @@ private:
     QRect bandRect(std::size_t slot) const;
     // The slot whose picture's centre is nearest; nullopt while no track is shown.
     std::optional<std::size_t> nearestSlot(QPoint at) const;
+    // A press here draws a band: on the ruler, or in the rows off every picture. Under the rows a
+    // press takes the nearest cop, as on it.
+    bool startsBand(QPoint at, std::size_t nearest) const;
+    void moveBand(int x);
     void paintRuler(QPainter& painter) const;
     void paintBand(QPainter& painter, std::size_t slot) const;
     void paintCop(QPainter& painter, std::size_t slot) const;
     void paintGhosts(QPainter& painter) const;
-    void updateSlot(std::optional<std::size_t> slot);
+    void updateSlot(std::size_t slot);
+    void updateSelection();
     void updateScrollBar();
 
     TrackDocument& document_;
     StripScale scale_;
-    std::optional<std::size_t> shownSelection_;  // what is drawn as selected, to be drawn again when it changes
+    std::vector<std::size_t> shownSelection_;  // what is drawn as selected, to be drawn again when it changes
     std::optional<Drag> drag_;
+    std::optional<int> bandFrom_;  // where a press that may draw a band was
+    QRubberBand* band_;
     // Where each cop was last drawn, so that a change draws both where it was and where it is.
     std::array<std::int64_t, MaxSlots> drawnPositions_{};
     std::vector<GhostCop> ghosts_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 namespace tesslar {
 
@@ -158,6 +159,27 @@ std::string TranslatedTexts::NudgeStep(std::string_view position) const
 std::string TranslatedTexts::TypedPositionStep(std::string_view position) const
 {
     return English("typed position at %1", position);
+}
+
+// Several slots are always more than one: the English plural is the only form.
+std::string TranslatedTexts::PutInSlotsStep(int slots) const
+{
+    return English("cops at %1 slots", std::to_string(slots));
+}
+
+std::string TranslatedTexts::TakeOutSlotsStep(int slots) const
+{
+    return English("removal at %1 slots", std::to_string(slots));
+}
+
+std::string TranslatedTexts::CycleSlotsStep(int slots) const
+{
+    return English("cycle at %1 slots", std::to_string(slots));
+}
+
+std::string TranslatedTexts::NudgeSlotsStep(int slots) const
+{
+    return English("nudge at %1 slots", std::to_string(slots));
 }
 
 std::string TranslatedTexts::ResetStep() const

@@ -10,8 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScopeGuard>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -70,7 +70,9 @@ bool TFormTesslar::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == label2_ && event->type() == QEvent::MouseButtonRelease)
         Label2Click();
-    else if (treeView1_ && watched == treeView1_->viewport() && event->type() == QEvent::MouseButtonDblClick)
+    // With Shift or Ctrl the second click of a pair changes the selection again, as in the strip.
+    else if (treeView1_ && watched == treeView1_->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+             !(static_cast<QMouseEvent*>(event)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
         treeView1DoubleClicked(static_cast<QMouseEvent*>(event)->position().toPoint());
     else if ((watched == treeView1_ || watched == trackStrip1_) && event->type() == QEvent::KeyPress &&
              slotKeyPress(static_cast<QKeyEvent*>(event)))
@@ -204,9 +206,9 @@ void TFormTesslar::TrackStrip1DragEnded()
 void TFormTesslar::putIn(std::optional<tesslar::CopKind> kind)
 {
     guarded([this, kind] {
-        const std::optional<std::size_t> slot = document_.Selected();
+        const std::vector<std::size_t> slots = document_.Selection();
         if (takeCommandFocus())
-            commands_.ApplyKind(slot, kind);
+            commands_.ApplyKind(slots, kind);
     });
 }
 

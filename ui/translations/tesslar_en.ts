@@ -34,6 +34,23 @@
     </message>
 </context>
 <context>
+    <name>UiTexts</name>
+    <message numerus="yes">
+        <source>%n cop(s)</source>
+        <translation>
+            <numerusform>%n cop</numerusform>
+            <numerusform>%n cops</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slot(s) selected, with %1</source>
+        <translation>
+            <numerusform>%n slot selected, with %1</numerusform>
+            <numerusform>%n slots selected, with %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>VersionTexts</name>
     <message numerus="yes">
         <source>Restore would change %n slot(s) of the shown track:</source>

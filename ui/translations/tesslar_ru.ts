@@ -438,8 +438,28 @@ Create a new settings file for the track %2</source>
         <translation>Выберите трассу в списке выше</translation>
     </message>
     <message>
-        <source>The whole track, with each slot&apos;s cop at its place. Neighbouring slots take turns in two rows, so that their pictures never cover each other. Ctrl+wheel zooms.</source>
-        <translation>Вся трасса, полицейская машина каждого слота — на своём месте. Соседние слоты чередуются в двух рядах, чтобы их картинки не закрывали друг друга. Ctrl+колесо меняет масштаб.</translation>
+        <source>, selected: %1</source>
+        <translation>, из них выбрано: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cop(s)</source>
+        <translation>
+            <numerusform>%n машина</numerusform>
+            <numerusform>%n машины</numerusform>
+            <numerusform>%n машин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slot(s) selected, with %1</source>
+        <translation>
+            <numerusform>Выбрана %n ячейка, в них %1</numerusform>
+            <numerusform>Выбраны %n ячейки, в них %1</numerusform>
+            <numerusform>Выбрано %n ячеек, в них %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The whole track, with each slot&apos;s cop at its place. Neighbouring slots take turns in two rows, so that their pictures never cover each other. Ctrl+wheel zooms. A drag from the ruler selects the slots it passes; Shift and Ctrl with a click select more.</source>
+        <translation>Вся трасса, полицейская машина каждого слота — на своём месте. Соседние слоты чередуются в двух рядах, чтобы их картинки не закрывали друг друга. Ctrl+колесо меняет масштаб. Протяжка от линейки выбирает слоты, над которыми она проходит; Shift и Ctrl со щелчком добавляют к выбору.</translation>
     </message>
     <message>
         <source>Exact position</source>
