@@ -1,0 +1,111 @@
+#include "Arguments.h"
+
+#include <cctype>
+
+#include "CopRecords.h"
+#include "LayoutText.h"
+#include "TrackCatalogue.h"
+#include "WholeNumber.h"
+
+namespace tesslar::cop {
+
+namespace {
+
+std::optional<std::size_t> ParseTrack(const std::string& text)
+{
+    const auto index = ParseWholeNumber<std::size_t>(text);
+    return index && *index < TrackCount ? index : std::nullopt;
+}
+
+// A kind's name or its button, 1 to 6, as its button; 0 for no cop.
+std::optional<std::size_t> ParseButton(const std::string& text)
+{
+    for (const CopKind kind : AllKinds) {
+        if (text == KindName(kind))
+            return KindIndex(kind) + 1;
+    }
+    const auto button = ParseWholeNumber<std::size_t>(text);
+    return button && *button <= KindCount ? button : std::nullopt;
+}
+
+// set's SLOT KIND [POSITION], checked against the track; what is wrong, or nothing.
+std::optional<std::string> ParseSetOperands(Request& request, const std::vector<std::string>& operands)
+{
+    const TrackEntry& entry = TrackCatalogue[request.track];
+    const auto slot = ParseWholeNumber<std::size_t>(operands[2]);
+    if (!slot || *slot >= entry.slotCount)
+        return "slot " + operands[2] + " is not 0 to " + std::to_string(entry.slotCount - 1) + " on " +
+               std::string(entry.label);
+    request.slot = *slot;
+    const auto button = ParseButton(operands[3]);
+    if (!button)
+        return "kind " + operands[3] + " is none of 0 to 6, black-and-white, blue, green, light-blue, red, yellow";
+    if (*button > 0)
+        request.kind = AllKinds[*button - 1];
+    if (operands.size() < 5)
+        return std::nullopt;
+    if (!request.kind)
+        return std::string("a POSITION needs a KIND of 1 to 6");
+    const auto position = ParseWholeNumber<std::uint32_t>(operands[4]);
+    const std::int64_t low = static_cast<std::int64_t>(request.slot) * SlotStep + SlotStep / 2 + 1;
+    if (!position ||
+        SlotIndexFor(static_cast<std::int32_t>(*position), SlotStep) != static_cast<std::int64_t>(request.slot))
+        return "position " + operands[4] + " is not in slot " + operands[2] + "'s window, " + std::to_string(low) +
+               " to " + std::to_string(low + SlotStep - 1);
+    request.position = static_cast<std::int32_t>(*position);
+    return std::nullopt;
+}
+
+// An option, as opposed to a track number such as -1, which is wrong in its own way.
+bool IsOption(const std::string& arg)
+{
+    return arg.size() > 1 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1]));
+}
+
+}  // namespace
+
+std::variant<Request, std::string> ParseArguments(const std::vector<std::string>& args)
+{
+    if (args.size() < 2)
+        return std::string("no command");
+    if ((args[1] == "--help" || args[1] == "--version") && args.size() > 2)
+        return "unexpected argument " + args[2];
+    if (IsOption(args[1]))
+        return "unknown option " + args[1];
+    Request request;
+    request.command = args[1];
+    if (request.command != "show" && request.command != "resave" && request.command != "export" &&
+        request.command != "import" && request.command != "set")
+        return "unknown command " + request.command;
+    std::vector<std::string> operands;
+    for (auto arg = args.begin() + 2; arg != args.end(); ++arg) {
+        if (*arg == "--force" && (request.command == "resave" || request.command == "set")) {
+            request.force = true;
+        } else if (*arg == "--from" && request.command == "import") {
+            if (++arg == args.end())
+                return std::string("--from needs a LAYOUT file");
+            request.layout = *arg;
+        } else if (IsOption(*arg)) {
+            return "unknown option " + *arg + " for " + request.command;
+        } else {
+            operands.push_back(*arg);
+        }
+    }
+    const bool set = request.command == "set";
+    if (operands.size() < (set ? 4u : 2u))
+        return request.command + (set ? " needs TRACK, FILE, SLOT and KIND" : " needs TRACK and FILE");
+    if (operands.size() > (set ? 5u : 2u))
+        return "unexpected argument " + operands[set ? 5 : 2];
+    const auto track = ParseTrack(operands[0]);
+    if (!track)
+        return "track " + operands[0] + " is not 0 to " + std::to_string(TrackCount - 1);
+    request.track = *track;
+    request.file = operands[1];
+    if (set) {
+        if (auto wrong = ParseSetOperands(request, operands))
+            return *wrong;
+    }
+    return request;
+}
+
+}  // namespace tesslar::cop
