@@ -31,8 +31,8 @@ int Run(const std::vector<std::string>& args)
         return 2;
     }
     static const std::map<std::string, int (*)(const cop::Request&)> commands = {
-        {"show", cop::Show},     {"resave", cop::Resave}, {"export", cop::Export},
-        {"import", cop::Import}, {"set", cop::Set},
+        {"show", cop::Show}, {"resave", cop::Resave},        {"export", cop::Export},        {"import", cop::Import},
+        {"set", cop::Set},   {"export-all", cop::ExportAll}, {"import-all", cop::ImportAll},
     };
     const cop::Request& request = std::get<cop::Request>(parsed);
     return commands.at(request.command)(request);

@@ -1,6 +1,9 @@
 #include "Arguments.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <string_view>
 
 #include "CopRecords.h"
 #include "LayoutText.h"
@@ -62,6 +65,61 @@ bool IsOption(const std::string& arg)
     return arg.size() > 1 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1]));
 }
 
+// What a command takes: the operands it needs, how many more it may have, its options.
+struct Syntax {
+    std::string_view command;
+    std::vector<std::string_view> needs;
+    std::size_t optional = 0;
+    bool force = false;   // --force
+    bool from = false;    // --from LAYOUT
+    bool create = false;  // --create
+};
+
+const Syntax Commands[] = {
+    {"show", {"TRACK", "FILE"}},
+    {"resave", {"TRACK", "FILE"}, 0, true},
+    {"export", {"TRACK", "FILE"}},
+    {"import", {"TRACK", "FILE"}, 0, false, true},
+    {"set", {"TRACK", "FILE", "SLOT", "KIND"}, 1, true},
+    {"export-all", {"GAMEDIR", "OUTDIR"}},
+    {"import-all", {"GAMEDIR", "INDIR"}, 0, false, false, true},
+};
+
+// "TRACK and FILE", "TRACK, FILE, SLOT and KIND"
+std::string Listed(const std::vector<std::string_view>& names)
+{
+    std::string text(names.front());
+    for (std::size_t i = 1; i < names.size(); ++i)
+        (text += i + 1 < names.size() ? ", " : " and ") += names[i];
+    return text;
+}
+
+// The request's options and operands; what is wrong, or nothing.
+std::optional<std::string> ParseOperands(Request& request, const Syntax& syntax, std::vector<std::string>& operands,
+                                         const std::vector<std::string>& args)
+{
+    for (auto arg = args.begin() + 2; arg != args.end(); ++arg) {
+        if (*arg == "--force" && syntax.force) {
+            request.force = true;
+        } else if (*arg == "--create" && syntax.create) {
+            request.create = true;
+        } else if (*arg == "--from" && syntax.from) {
+            if (++arg == args.end())
+                return std::string("--from needs a LAYOUT file");
+            request.layout = *arg;
+        } else if (IsOption(*arg)) {
+            return "unknown option " + *arg + " for " + request.command;
+        } else {
+            operands.push_back(*arg);
+        }
+    }
+    if (operands.size() < syntax.needs.size())
+        return request.command + " needs " + Listed(syntax.needs);
+    if (operands.size() > syntax.needs.size() + syntax.optional)
+        return "unexpected argument " + operands[syntax.needs.size() + syntax.optional];
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<Request, std::string> ParseArguments(const std::vector<std::string>& args)
@@ -74,34 +132,24 @@ std::variant<Request, std::string> ParseArguments(const std::vector<std::string>
         return "unknown option " + args[1];
     Request request;
     request.command = args[1];
-    if (request.command != "show" && request.command != "resave" && request.command != "export" &&
-        request.command != "import" && request.command != "set")
+    const auto syntax = std::find_if(std::begin(Commands), std::end(Commands),
+                                     [&](const Syntax& known) { return known.command == request.command; });
+    if (syntax == std::end(Commands))
         return "unknown command " + request.command;
     std::vector<std::string> operands;
-    for (auto arg = args.begin() + 2; arg != args.end(); ++arg) {
-        if (*arg == "--force" && (request.command == "resave" || request.command == "set")) {
-            request.force = true;
-        } else if (*arg == "--from" && request.command == "import") {
-            if (++arg == args.end())
-                return std::string("--from needs a LAYOUT file");
-            request.layout = *arg;
-        } else if (IsOption(*arg)) {
-            return "unknown option " + *arg + " for " + request.command;
-        } else {
-            operands.push_back(*arg);
-        }
+    if (auto wrong = ParseOperands(request, *syntax, operands, args))
+        return *wrong;
+    if (syntax->needs.front() == "GAMEDIR") {
+        request.gameDir = operands[0];
+        request.folder = operands[1];
+        return request;
     }
-    const bool set = request.command == "set";
-    if (operands.size() < (set ? 4u : 2u))
-        return request.command + (set ? " needs TRACK, FILE, SLOT and KIND" : " needs TRACK and FILE");
-    if (operands.size() > (set ? 5u : 2u))
-        return "unexpected argument " + operands[set ? 5 : 2];
     const auto track = ParseTrack(operands[0]);
     if (!track)
         return "track " + operands[0] + " is not 0 to " + std::to_string(TrackCount - 1);
     request.track = *track;
     request.file = operands[1];
-    if (set) {
+    if (request.command == "set") {
         if (auto wrong = ParseSetOperands(request, operands))
             return *wrong;
     }

@@ -11,5 +11,7 @@ int Export(const Request& request);
 int Import(const Request& request);
 int Resave(const Request& request);
 int Set(const Request& request);
+int ExportAll(const Request& request);
+int ImportAll(const Request& request);
 
 }  // namespace tesslar::cop

@@ -11,7 +11,7 @@ namespace tesslar::cop {
 
 // What the command line asks of tesslar-cop.
 struct Request {
-    std::string command;  // show, resave, export, import or set
+    std::string command;  // show, resave, export, import, set, export-all or import-all
     std::size_t track = 0;
     std::string file;
     bool force = false;
@@ -20,6 +20,10 @@ struct Request {
     std::size_t slot = 0;
     std::optional<CopKind> kind;
     std::optional<std::int32_t> position;
+    // export-all's and import-all's game folder and folder of layouts, and import-all's --create
+    std::string gameDir;
+    std::string folder;
+    bool create = false;
 };
 
 }  // namespace tesslar::cop

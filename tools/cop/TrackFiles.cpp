@@ -22,27 +22,39 @@ std::optional<LoadedTrack> ReadGivenFile(const TrackState& track, const std::str
     return std::move(*loaded);
 }
 
-int Write(TrackState state, const LastRead& asRead, const std::string& file)
+std::string WholePath(const std::string& given)
 {
-    // Kept under the file's whole path, as the editor keeps the files it saves.
-    state.path = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(file)).lexically_normal());
+    std::filesystem::path path = std::filesystem::absolute(PathFromUtf8(given)).lexically_normal();
+    if (!path.has_filename() && path.has_relative_path())
+        path = path.parent_path();
+    return Utf8FromPath(path);
+}
+
+bool SaveTold(const TrackState& state, const LastRead& asRead, const std::string& shown)
+{
     FolderVersionStore store(VersionsFolder());
     const ReplaceOutcome outcome = SaveKeeping(state, asRead, store);
     if (outcome.error) {
         Print(stderr,
-              "tesslar-cop: cannot write " + file + ": " + outcome.error.message() + "; it was left as it was\n");
-        return 1;
+              "tesslar-cop: cannot write " + shown + ": " + outcome.error.message() + "; it was left as it was\n");
+        return false;
     }
     // The save stands: only the other program's bytes needed a word.
     if (outcome.changedMeanwhile && outcome.notKept)
-        Print(stderr, "tesslar-cop: another program changed " + file +
+        Print(stderr, "tesslar-cop: another program changed " + shown +
                           " just before the save; its content cannot be "
                           "kept (" +
                           outcome.notKept.message() + ") and is left in " + Utf8FromPath(outcome.leftAt) + "\n");
     else if (outcome.changedMeanwhile)
-        Print(stderr, "tesslar-cop: another program changed " + file +
+        Print(stderr, "tesslar-cop: another program changed " + shown +
                           " just before the save; its content is kept in " + store.FolderOf(state.path) + "\n");
-    return 0;
+    return true;
+}
+
+int Write(TrackState state, const LastRead& asRead, const std::string& file)
+{
+    state.path = WholePath(file);
+    return SaveTold(state, asRead, file) ? 0 : 1;
 }
 
 bool RefusedAsReadOnly(const TrackState& track)
