@@ -39,7 +39,8 @@ std::optional<std::map<const TrackEntry*, fs::path>> LayoutFilesIn(const std::st
     for (const fs::path& path : names) {
         const TrackEntry* entry = TrackOfLayoutFile(path.filename());
         if (!entry) {
-            if (!Utf8FromPath(path.filename()).starts_with('.') && !fs::is_directory(path, error))
+            std::error_code notFolder;
+            if (!Utf8FromPath(path.filename()).starts_with('.') && !fs::is_directory(path, notFolder))
                 Print(stderr, "tesslar-cop: " + Utf8FromPath(path) + " names no track; it is passed over\n");
         } else if (const auto [first, added] = layouts.emplace(entry, path); !added) {
             Print(stderr, "tesslar-cop: " + Utf8FromPath(first->second) + " and " + Utf8FromPath(path) +
