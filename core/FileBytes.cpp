@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "FileError.h"
 #include "FileSteps.h"
@@ -38,6 +39,16 @@ Expected<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& p
     if (!file)
         return file.error();
     return ReadWhole(*file);
+}
+
+Expected<std::optional<std::vector<std::uint8_t>>> ReadFileBytesIfAny(const std::filesystem::path& path)
+{
+    auto bytes = ReadFileBytes(path);
+    if (bytes)
+        return std::optional(std::move(*bytes));
+    if (bytes.error() == std::errc::no_such_file_or_directory)
+        return std::optional<std::vector<std::uint8_t>>();
+    return bytes.error();
 }
 
 }  // namespace tesslar

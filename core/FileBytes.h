@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "Expected.h"
@@ -16,5 +17,8 @@ Expected<std::vector<std::uint8_t>> ReadWhole(const OpenedFile& file);
 
 // The same for the regular file at path, opened as OpenRegularFile does (never waiting).
 Expected<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path);
+
+// The same, nullopt where nothing is at path.
+Expected<std::optional<std::vector<std::uint8_t>>> ReadFileBytesIfAny(const std::filesystem::path& path);
 
 }  // namespace tesslar

@@ -11,15 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// In the system's own characters: names read from a folder are never converted.
-bool EqualsIgnoringAsciiCase(const fs::path::string_type& a, const fs::path::string_type& b)
-{
-    using Char = fs::path::value_type;
-    const auto lower = [](Char c) { return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](Char x, Char y) { return lower(x) == lower(y); });
-}
-
 // The entry of folder whose name matches part; the smallest name when several do.
 std::optional<fs::path> MatchInFolder(const fs::path& folder, const fs::path& part)
 {
@@ -28,13 +19,23 @@ std::optional<fs::path> MatchInFolder(const fs::path& folder, const fs::path& pa
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         fs::path name = it->path().filename();
-        if (EqualsIgnoringAsciiCase(name.native(), part.native()) && (!best || name < *best))
+        if (SameNameIgnoringCase(name, part) && (!best || name < *best))
             best = std::move(name);
     }
     return best;
 }
 
 }  // namespace
+
+// In the system's own characters: names read from a folder are never converted.
+bool SameNameIgnoringCase(const fs::path& a, const fs::path& b)
+{
+    using Char = fs::path::value_type;
+    const auto lower = [](Char c) { return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c; };
+    const fs::path::string_type& x = a.native();
+    const fs::path::string_type& y = b.native();
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(), [&](Char p, Char q) { return lower(p) == lower(q); });
+}
 
 std::optional<fs::path> FindPathIgnoringCase(const fs::path& wanted)
 {

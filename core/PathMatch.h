@@ -6,6 +6,9 @@
 
 namespace tesslar {
 
+// Whether two names in one folder are the same to Windows: equal but for the case of ASCII letters.
+bool SameNameIgnoringCase(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // Game folders copied from Windows keep any capitalisation ("GameData", "ALPS.COP").
 // Where the exact path does not exist, each part is matched ASCII-case-blind against
 // its parent folder. nullopt when no such path exists.

@@ -27,17 +27,6 @@ bool SameBytes(const LastRead& asRead, std::span<const std::uint8_t> bytes)
     return asRead && std::equal(asRead->begin(), asRead->end(), bytes.begin(), bytes.end());
 }
 
-// What the file at path holds now: nullopt where there is none.
-Expected<LastRead> BytesNow(const fs::path& path)
-{
-    auto bytes = ReadFileBytes(path);
-    if (bytes)
-        return LastRead(std::move(*bytes));
-    if (bytes.error() == std::errc::no_such_file_or_directory)
-        return LastRead();
-    return bytes.error();
-}
-
 // What saves killed midway left beside the file; a file a running save holds is its own. A
 // leftover may hold what a killed save had just set aside, so one that is not the file as it now
 // is goes to keep first, and stays where it cannot be kept.
@@ -59,7 +48,7 @@ void RemoveLeftovers(const fs::path& target, const KeepReplaced& keep)
         if (!bytes)
             continue;
         if (!now)
-            now = BytesNow(target);
+            now = ReadFileBytesIfAny(target);
         // An empty leftover holds nothing: a save killed before it wrote.
         const bool worthKeeping = keep && !bytes->empty() && (!*now || !SameBytes(**now, *bytes));
         if (!worthKeeping || !keep(*bytes))
@@ -163,7 +152,7 @@ ReplaceOutcome CompareThenRename(TempFile& temp, const fs::path& target, const L
                                  const KeepReplaced& keep)
 {
     ReplaceOutcome outcome;
-    const Expected<LastRead> now = BytesNow(target);
+    const Expected<LastRead> now = ReadFileBytesIfAny(target);
     if (!now) {
         outcome.error = now.error();
         return outcome;
@@ -320,6 +309,11 @@ ReplaceOutcome ReplaceFile(const fs::path& given, std::span<const std::uint8_t> 
         fs::remove(temp->path, ec);
     }
     return outcome;
+}
+
+ReplaceOutcome ReplaceWholeFile(const fs::path& target, std::span<const std::uint8_t> bytes, const LastRead& asRead)
+{
+    return ReplaceFile(target, bytes, bytes.size(), asRead, nullptr);
 }
 
 }  // namespace tesslar

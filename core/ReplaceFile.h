@@ -60,4 +60,9 @@ std::error_code SaveRefusal(const std::filesystem::path& target);
 ReplaceOutcome ReplaceFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                            std::size_t readerSpan, const LastRead& asRead, const KeepReplaced& keep);
 
+// A file that its readers take whole (a kept copy, a layout) put in place of target as above:
+// every byte counts as what a reader looks at.
+ReplaceOutcome ReplaceWholeFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                                const LastRead& asRead);
+
 }  // namespace tesslar

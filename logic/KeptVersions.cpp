@@ -65,11 +65,10 @@ Copies CopiesIn(const fs::path& folder, std::string_view prefix)
     return copies;
 }
 
-// A copy is a new file in a folder of ours, so it is never written in place: the whole of it
-// counts as what a reader looks at.
+// A copy is a new file in a folder of ours, so it is never written in place.
 std::error_code WriteCopy(const fs::path& path, std::span<const std::uint8_t> bytes)
 {
-    return ReplaceFile(path, bytes, bytes.size(), std::nullopt, nullptr).error;
+    return ReplaceWholeFile(path, bytes, std::nullopt).error;
 }
 
 std::vector<std::uint8_t> Text(const std::string& text)

@@ -229,7 +229,12 @@ TEST(CopTool, BadArgumentsSayWhatIsWrongAndMissingFilesAreNamed)
         {{"show", "--force", "1", missing}, 2, "unknown option --force for show"},
         {{"show", "1", missing, "extra"}, 2, "unexpected argument extra"},
         {{"--help", "extra"}, 2, "unexpected argument extra"},
+        {{"export-all", missing}, 2, "export-all needs GAMEDIR and OUTDIR"},
+        {{"import-all", "--force", missing, missing}, 2, "unknown option --force for import-all"},
+        {{"export-all", "--create", missing, missing}, 2, "unknown option --create for export-all"},
+        {{"import-all", "--create", missing, missing, "extra"}, 2, "unexpected argument extra"},
         {{"show", "4", missing}, 1, "cannot open " + missing + ": No such file or directory"},
+        {{"export-all", missing, missing}, 1, missing + " is no game folder: it holds no gamedata/track/cops folder"},
         {{"resave", "--force", "4", missing}, 1, "cannot open " + missing + ": No such file or directory"},
     };
     for (const Case& c : cases) {
