@@ -99,6 +99,9 @@ std::string LayoutText(const TrackState& track, const std::vector<std::size_t>& 
 std::variant<std::vector<LaidCop>, LayoutError> ReadLayoutCops(std::string_view text)
 {
     std::vector<LaidCop> cops;
+    // Windows editors may start a UTF-8 text with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     std::size_t number = 0;
     for (std::size_t start = 0; start <= text.size(); ++number) {
         const std::size_t end = std::min(text.find('\n', start), text.size());

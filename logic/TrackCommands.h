@@ -44,7 +44,7 @@ public:
     // that can, while those at their window's edge stay.
     void Cycle();
     void NudgeSlot(NudgeDirection direction);
-    // The selected slots' cops as a layout, for the clipboard; empty when no track is shown.
+    // The selected slots' cops as a layout, for the clipboard; empty when no slot is selected.
     std::string Copy() const;
     // Copy, then those cops taken out as one step; the read-only track gives nothing.
     std::string Cut();

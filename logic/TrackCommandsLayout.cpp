@@ -9,7 +9,8 @@ namespace tesslar {
 
 std::string TrackCommands::Copy() const
 {
-    return document_.IsLoaded() ? LayoutText(document_.Track(), ShownSlots(document_.Selection())) : std::string();
+    const std::vector<std::size_t> slots = ShownSlots(document_.Selection());
+    return slots.empty() ? std::string() : LayoutText(document_.Track(), slots);
 }
 
 std::string TrackCommands::Cut()

@@ -55,9 +55,9 @@ TEST(LayoutText, ReadsBackToTheSameFile)
     }
 }
 
-TEST(LayoutText, CommentsBlankLinesAndWindowsLineEndsAreRead)
+TEST(LayoutText, CommentsBlankLinesAndWindowsByteOrderMarkAndLineEndsAreRead)
 {
-    const auto read = ReadLayoutText("# mine\r\n\r\n  190\tred  \r\n# 300 blue\n1010 2,2,2", Canyon);
+    const auto read = ReadLayoutText("\xEF\xBB\xBF# mine\r\n\r\n  190\tred  \r\n# 300 blue\n1010 2,2,2", Canyon);
     ASSERT_TRUE(std::holds_alternative<TrackState>(read));
     const TrackState& state = std::get<TrackState>(read);
     EXPECT_EQ(state.count, 2);

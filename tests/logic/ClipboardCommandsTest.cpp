@@ -50,7 +50,10 @@ TEST_F(ClipboardCommandsTest, CutTakesTheCopOutAsOneStepAndGivesItsLayout)
     EXPECT_EQ(Layout(), "# Canyon (Corsica)\n300 black-and-white\n");
     EXPECT_EQ(document.Edit().undo, "cut of 1 cop");
 
-    // An empty slot gives only the track's name, and no step.
+    // Nothing selected gives nothing; an empty slot only the track's name, and no step.
+    document.Select(std::nullopt);
+    EXPECT_EQ(commands.Copy(), "");
+    document.Select(22);
     EXPECT_EQ(commands.Cut(), "# Canyon (Corsica)\n");
     EXPECT_EQ(document.Edit().undo, "cut of 1 cop");
     commands.Undo();
