@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QRect>
 
 class QRubberBand;
 
@@ -12,8 +11,8 @@ class QRubberBand;
 #include <vector>
 
 #include "DocumentObserver.h"
+#include "StripGeometry.h"
 #include "StripGhosts.h"
-#include "StripScale.h"
 #include "TrackState.h"
 
 namespace tesslar {
@@ -35,7 +34,7 @@ public:
 
     // Where a track position is drawn, in the viewport's coordinates.
     int PositionX(std::int64_t position) const;
-    double PixelsPerUnit() const { return scale_.PixelsPerUnit(); }
+    double PixelsPerUnit() const { return geometry_.PixelsPerUnit(); }
 
     // Another version's cops, drawn faintly until set empty again.
     void SetGhosts(std::vector<GhostCop> ghosts);
@@ -67,6 +66,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Drag {
@@ -77,23 +77,9 @@ private:
     };
 
     int rulerHeight() const;
-    QRect belowRuler() const;
-    // The two rows of pictures; the room under them is the zoom's scroll bar's.
-    QRect picturesArea() const;
-    int rows() const;
-    int pictureSize() const;
-    std::int64_t slotPosition(std::size_t slot) const;
-    // A slot's picture with the cop at position, and all that is drawn for the slot: its band
-    // and its picture.
-    QRect pictureRect(std::size_t slot, std::int64_t position) const;
-    QRect pictureRect(std::size_t slot) const { return pictureRect(slot, slotPosition(slot)); }
-    QRect slotRect(std::size_t slot, std::int64_t position) const;
-    QRect bandRect(std::size_t slot) const;
-    // The slot whose picture's centre is nearest; nullopt while no track is shown.
+    void updateView();
+    // The slot under a point; nullopt while no track is shown.
     std::optional<std::size_t> nearestSlot(QPoint at) const;
-    // A press here draws a band: on the ruler, or in the rows off every picture. Under the rows a
-    // press takes the nearest cop, as on it.
-    bool startsBand(QPoint at, std::size_t nearest) const;
     void moveBand(int x);
     void paintRuler(QPainter& painter) const;
     void paintBand(QPainter& painter, std::size_t slot) const;
@@ -104,7 +90,7 @@ private:
     void updateScrollBar();
 
     TrackDocument& document_;
-    StripScale scale_;
+    StripGeometry geometry_;
     std::vector<std::size_t> shownSelection_;  // what is drawn as selected, to be drawn again when it changes
     std::optional<Drag> drag_;
     std::optional<int> bandFrom_;  // where a press that may draw a band was
