@@ -26,15 +26,6 @@ TrackState nineSlots()
     return track;
 }
 
-// Zoomed around the track's start, then scrolled as far as offset goes.
-void setView(StripGeometry& geometry, int width, int height, double zoom, int offset)
-{
-    geometry.TrackChanged();
-    geometry.SetView({width, height}, Ruler);
-    geometry.ZoomAround(geometry.X(0), zoom);
-    geometry.SetOffset(offset);
-}
-
 // The views the tables name: the whole track, zoomed threefold at its start and at its end, and
 // squeezed into 240 pixels, where neighbouring pictures overlap along the track.
 struct View {
@@ -58,7 +49,23 @@ View viewNamed(const QByteArray& name)
 class StripGeometryTest : public QObject {
     Q_OBJECT
 
+    TrackState track_;
+
+    // Zoomed around the track's start, then scrolled as far as the offset goes.
+    StripGeometry geometryIn(const QByteArray& view, int height = Height) const
+    {
+        const View v = viewNamed(view);
+        StripGeometry geometry(track_);
+        geometry.TrackChanged();
+        geometry.SetView({v.width, height}, Ruler);
+        geometry.ZoomAround(geometry.X(0), v.zoom);
+        geometry.SetOffset(v.offset);
+        return geometry;
+    }
+
 private Q_SLOTS:
+    void init() { track_ = nineSlots(); }
+
     void positionAndXMapBothWays_data()
     {
         QTest::addColumn<QByteArray>("view");
@@ -78,19 +85,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, view);
         QFETCH(qint64, position);
         QFETCH(int, x);
-        const TrackState track = nineSlots();
-        StripGeometry geometry(track);
-        const View v = viewNamed(view);
-        setView(geometry, v.width, Height, v.zoom, v.offset);
+        const StripGeometry geometry = geometryIn(view);
         QCOMPARE(geometry.X(position), x);
         QCOMPARE(geometry.Position(x), static_cast<double>(position));
     }
 
     void positionsBeyondTheTrackAreDrawnAtItsEnds()
     {
-        const TrackState track = nineSlots();
-        StripGeometry geometry(track);
-        setView(geometry, 1040, Height, 1, 0);
+        const StripGeometry geometry = geometryIn("whole");
         QCOMPARE(geometry.X(-50), 20);
         QCOMPARE(geometry.X(1300), 1020);
     }
@@ -112,9 +114,7 @@ private Q_SLOTS:
         QFETCH(double, factor);
         QFETCH(double, pixelsPerUnit);
         QFETCH(int, mostOffset);
-        const TrackState track = nineSlots();
-        StripGeometry geometry(track);
-        setView(geometry, 1040, Height, 1, 0);
+        StripGeometry geometry = geometryIn("whole");
         geometry.ZoomAround(520, factor);
         QCOMPARE(geometry.PixelsPerUnit(), pixelsPerUnit);
         QCOMPARE(geometry.MostOffset(), mostOffset);
@@ -153,9 +153,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, part);
         QFETCH(int, slot);
         QFETCH(QRect, rect);
-        const TrackState track = nineSlots();
-        StripGeometry geometry(track);
-        setView(geometry, 1040, height, 1, 0);
+        const StripGeometry geometry = geometryIn("whole", height);
         const auto at = static_cast<std::size_t>(slot);
         if (part == "picture")
             QCOMPARE(geometry.PictureRect(at), rect);
@@ -211,10 +209,7 @@ private Q_SLOTS:
         QFETCH(QPoint, at);
         QFETCH(int, slot);
         QFETCH(bool, band);
-        const TrackState track = nineSlots();
-        StripGeometry geometry(track);
-        const View v = viewNamed(view);
-        setView(geometry, v.width, Height, v.zoom, v.offset);
+        const StripGeometry geometry = geometryIn(view);
         const std::optional<std::size_t> nearest = geometry.NearestSlot(at);
         QVERIFY(nearest);
         QCOMPARE(*nearest, static_cast<std::size_t>(slot));
@@ -223,10 +218,8 @@ private Q_SLOTS:
 
     void aTrackWithoutSlotsHasNoneUnderAPoint()
     {
-        TrackState track = nineSlots();
-        track.max = 0;
-        StripGeometry geometry(track);
-        setView(geometry, 1040, Height, 1, 0);
+        track_.max = 0;
+        const StripGeometry geometry = geometryIn("whole");
         QVERIFY(!geometry.NearestSlot({120, 36}));
     }
 
@@ -249,9 +242,7 @@ private Q_SLOTS:
         QFETCH(int, left);
         QFETCH(int, right);
         QFETCH(std::vector<std::size_t>, slots);
-        const TrackState track = nineSlots();
-        StripGeometry geometry(track);
-        setView(geometry, 1040, Height, 1, 0);
+        const StripGeometry geometry = geometryIn("whole");
         QCOMPARE(geometry.SlotsBetween(left, right), slots);
     }
 };
