@@ -17,7 +17,7 @@ phase_started=$started
 phase() {
   local now
   now=$(date +%s)
-  echo "== $* ($((now - phase_started)) s since the last phase, $((now - started)) s in all)"
+  echo "== $* (the step before took $((now - phase_started)) s; $((now - started)) s so far)"
   phase_started=$now
 }
 
@@ -48,6 +48,7 @@ phase "Reading the Debian archives' source lists"
 # Its folders are this user's, so apt has no other to download as.
 apt_options=(-o "Dir::Etc::sourcelist=$work/apt/sources.list" -o Dir::Etc::sourceparts=-
   -o "Dir::State::lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache" -o "APT::Sandbox::User=$(id -un)")
+# shellcheck disable=SC2016 # apt, not the shell, fills in the $(FIELD)s.
 apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' 'Origin: Debian' |
   sort -u | sed 's/^/deb-src /' >"$work/apt/sources.list"
 if [ ! -s "$work/apt/sources.list" ]; then
@@ -86,7 +87,8 @@ build() {
   phase "Building $module"
   ninja -C "$folder" -j2
   phase "Installing $module into $prefix"
-  ninja -C "$folder" install >"$work/install-$module.log"
+  ninja -C "$folder" install >"$work/install-$module.log" ||
+    { echo "The install of $module failed; $work/install-$module.log tells why." >&2; exit 1; }
 }
 
 # A copy beside the build trees: they and the installed Qt's toolchain name it, and they outlive
@@ -120,4 +122,5 @@ for file in bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Svg.dll bin
   [ -f "$prefix/$file" ] || { echo "Missing after the install: $prefix/$file" >&2; exit 1; }
 done
 date -u +%FT%TZ >"$stamp"
-echo "Qt $version for Windows is in $prefix; $(( ($(date +%s) - started) / 60 )) min in all."
+elapsed=$(($(date +%s) - started))
+echo "Qt $version for Windows is in $prefix; this run took $((elapsed / 60)) min $((elapsed % 60)) s."
