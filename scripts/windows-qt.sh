@@ -41,6 +41,9 @@ if [ -f "$stamp" ]; then
 fi
 echo "Building Qt $version for Windows into $prefix (sources and build trees in $work)"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
+# Two runs in one build folder would spoil each other's work.
+exec 9>"$work/lock"
+flock -n 9 || { echo "Another run is building Qt in $work; this one stops." >&2; exit 1; }
 
 # apt with a list, state and cache of its own: the machine's sources and lists stay as they are.
 # The source entries are those of the Debian archives this machine already installs from.
