@@ -94,6 +94,12 @@ windows-test:
 	cmake --build --preset windows
 	scripts/windows-test.sh
 
+# Qt for Windows, built from Debian's source of the installed Qt into ~/.cache/tesslar (or
+# $TESSLAR_QT_WINDOWS) once per machine; about an hour on two cores, and nothing once it is there.
+.PHONY: windows-qt
+windows-qt:
+	scripts/windows-qt.sh
+
 # A Debian package, made by CPack in its own folder and checked before use:
 # apt-get install ./build-pkg/tesslar_*.deb
 # Built with the optimisation the tests run under and all of Debian's hardening flags;

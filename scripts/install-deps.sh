@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that a target needs, when any is missing; without root it names
 # them in one apt-get line and stops.
-# Usage: scripts/install-deps.sh GROUP...   (run, test, fuzz, bench, screenshot, package, windows, icon)
+# Usage: scripts/install-deps.sh GROUP...   (run, test, fuzz, bench, screenshot, package, windows, windows-qt, icon)
 set -euo pipefail
 
 packages=()
@@ -20,8 +20,11 @@ for group in "$@"; do
     package) run; add dpkg-dev file desktop-file-utils lintian appstream ;;
     # No Qt: the Windows build leaves the editor out. GoogleTest is built from Debian's source of it.
     windows) add cmake ninja-build make g++-mingw-w64-x86-64-posix wine wine64 googletest ;;
+    # Qt for Windows from Debian's source of the installed Qt (scripts/windows-qt.sh): the host's
+    # Qt runs the code generators; the MinGW toolchain file looks for Wine.
+    windows-qt) add cmake ninja-build g++-mingw-w64-x86-64-posix wine64 dpkg-dev qt6-base-dev qt6-svg-dev ;;
     icon) add librsvg2-bin imagemagick ;;
-    *) echo "Usage: $0 GROUP... (run, test, fuzz, bench, screenshot, package, windows, icon)" >&2; exit 2 ;;
+    *) echo "Usage: $0 GROUP... (run, test, fuzz, bench, screenshot, package, windows, windows-qt, icon)" >&2; exit 2 ;;
   esac
 done
 [ ${#packages[@]} -gt 0 ] || { echo "Usage: $0 GROUP..." >&2; exit 2; }
