@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -89,6 +90,10 @@ TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWi
 
 TFormTesslar::~TFormTesslar()
 {
+    // A widget that loses the focus (the track list's field, an open position field) calls back
+    // into the window: it loses it now, while the window is whole, not as the widgets go.
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
     document_.RemoveObserver(*this);
 }
 
