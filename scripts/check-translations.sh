@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when the translation files do not match the texts in the code: a text without a finished
-# translation, or a translation of a text the code no longer has. With --update, brings them up
-# to date instead (new texts come in unfinished, for a translator to finish).
+# translation or with an empty one, or a translation of a text the code no longer has. With
+# --update, brings them up to date instead (new texts come in unfinished, for a translator to finish).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate-qt6 || echo /usr/lib/qt6/bin/lupdate)
@@ -31,6 +31,11 @@ for ts in ui/translations/*.ts; do
   if grep -q 'type="unfinished"' "$ts"; then
     echo "FAIL: $ts has texts without a finished translation:" >&2
     grep -B3 'type="unfinished"' "$ts" | grep '<source>' | head -20 >&2
+    failures=$((failures + 1))
+  fi
+  # Finished but empty: the program would show the English source in its place.
+  if grep -nE '<(translation|numerusform)>[[:space:]]*</(translation|numerusform)>|<(translation|numerusform)/>' "$ts" >&2; then
+    echo "FAIL: $ts has empty translations (the lines above)" >&2
     failures=$((failures + 1))
   fi
   rm -f "$scratch"

@@ -247,6 +247,12 @@ namespace {
 
 constexpr std::chrono::seconds ModalDeadline(10);
 
+QWidget* activeModal()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->isVisible() ? modal : nullptr;
+}
+
 // Closes the modal windows from the top down, so every exec() under them returns.
 void closeModals()
 {
@@ -261,41 +267,60 @@ void closeModals()
     }
 }
 
+QString described(const QWidget* modal)
+{
+    const auto* box = qobject_cast<const QMessageBox*>(modal);
+    return QStringLiteral("%1 \"%2\"")
+        .arg(QString::fromLatin1(modal->metaObject()->className()), box ? box->text() : modal->windowTitle());
+}
+
 }  // namespace
 
 ModalPoll::ModalPoll(Step step, bool mustFinish, std::source_location where)
     : step_(std::move(step)), mustFinish_(mustFinish), where_(where), deadline_(ModalDeadline)
 {
+    // Started again at the top of each tick: a timer never fires while its own slot runs, so a
+    // modal window opened by the step itself (a file dialog's warning from accept()) would
+    // otherwise be watched by nobody.
+    timer_.setSingleShot(true);
+    timer_.setInterval(10);
     QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
-    timer_.start(10);
+    timer_.start();
 }
 
 ModalPoll::~ModalPoll()
 {
     timer_.stop();
     if (mustFinish_ && !finished_ && !failed_ && !QTest::currentTestFailed())
-        fail("the modal window it waited for never came");
+        fail(QStringLiteral("the modal window it waited for never came"));
 }
 
 void ModalPoll::tick()
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && !modal->isVisible())
-        modal = nullptr;
-    if (step_(modal)) {
-        finished_ = true;
-        timer_.stop();
-    } else if (deadline_.hasExpired() && (modal || mustFinish_)) {
-        timer_.stop();
-        fail(modal ? "a modal window was still open at the deadline" : "nothing to act on before the deadline");
+    timer_.start();
+    if (!finished_ && !failed_ && !stepping_) {
+        stepping_ = true;
+        finished_ = step_(activeModal());
+        stepping_ = false;
+    }
+    // The step's work done or not, a modal window that stays up is one nobody will answer.
+    QWidget* modal = activeModal();
+    if (modal != modal_) {
+        modal_ = modal;
+        modalDeadline_ = QDeadlineTimer(ModalDeadline);
+    }
+    if (modal && modalDeadline_.hasExpired()) {
+        fail(QStringLiteral("a modal window was still open at the deadline: ") + described(modal));
         closeModals();
+    } else if (mustFinish_ && !finished_ && !failed_ && !stepping_ && deadline_.hasExpired()) {
+        fail(QStringLiteral("nothing to act on before the deadline"));
     }
 }
 
-void ModalPoll::fail(const char* why)
+void ModalPoll::fail(const QString& why)
 {
     failed_ = true;
-    QTest::qFail(why, where_.file_name(), static_cast<int>(where_.line()));
+    QTest::qFail(qPrintable(why), where_.file_name(), static_cast<int>(where_.line()));
 }
 
 ModalPoll whenActive(QWidget* target, ModalAction action, std::source_location where)

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QKeySequence>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -75,6 +76,37 @@ public:
     FakeHome() : EnvFolder("HOME") {}
 };
 
+// Modal windows block the test in exec(); a ModalPoll acts on them from a timer meanwhile.
+// Every few milliseconds `step` gets the active modal window (null when none is up) and returns
+// true once its work is done. The poll keeps watching for as long as it lives, also while its own
+// step runs: a modal window up past the deadline, whether the step left it open, opened it or
+// never expected it, fails the test and the modal windows are closed, so exec() returns instead
+// of hanging until the suite's timeout. So does a poll that must finish and has not.
+class ModalPoll {
+public:
+    using Step = std::function<bool(QWidget* modal)>;
+    // mustFinish: also fail when the poll ends without the step having finished.
+    ModalPoll(Step step, bool mustFinish, std::source_location where = std::source_location::current());
+    ~ModalPoll();
+    ModalPoll(const ModalPoll&) = delete;
+    ModalPoll& operator=(const ModalPoll&) = delete;
+
+private:
+    void tick();
+    void fail(const QString& why);
+
+    Step step_;
+    bool mustFinish_;
+    std::source_location where_;
+    QDeadlineTimer deadline_;
+    QPointer<QWidget> modal_;  // the modal window up at the last tick, and since when
+    QDeadlineTimer modalDeadline_;
+    QTimer timer_;
+    bool stepping_ = false;
+    bool finished_ = false;
+    bool failed_ = false;
+};
+
 // Where on a slot's row in the tree a click lands.
 enum class SlotSpot { Middle, Picture, Position, RowEnd };
 
@@ -108,6 +140,8 @@ public:
 private:
     tesslar::IniSettingsStore settings_;
     std::unique_ptr<TFormTesslar> form_;
+    // A question or message that no poll of the test answers fails the test instead of hanging it.
+    ModalPoll unanswered_{[](QWidget*) { return false; }, false};
 };
 
 // A QtTest class that drives the main window: a game folder of the test's own, a settings file
@@ -121,33 +155,6 @@ protected:
     std::unique_ptr<TestGame> game_;
     std::unique_ptr<ConfigHome> config_;
     std::unique_ptr<Editor> editor_;
-};
-
-// Modal windows block the test in exec(); a ModalPoll acts on them from a timer meanwhile.
-// Every few milliseconds `step` gets the active modal window (null when none is up) and returns
-// true once its work is done. Past the deadline, a modal window still up, or a poll that must
-// finish and has not, fails the test; the modal windows are then closed, so exec() returns
-// instead of hanging until the suite's timeout.
-class ModalPoll {
-public:
-    using Step = std::function<bool(QWidget* modal)>;
-    // mustFinish: also fail when the poll ends without the step having finished.
-    ModalPoll(Step step, bool mustFinish, std::source_location where = std::source_location::current());
-    ~ModalPoll();
-    ModalPoll(const ModalPoll&) = delete;
-    ModalPoll& operator=(const ModalPoll&) = delete;
-
-private:
-    void tick();
-    void fail(const char* why);
-
-    Step step_;
-    bool mustFinish_;
-    std::source_location where_;
-    QDeadlineTimer deadline_;
-    QTimer timer_;
-    bool finished_ = false;
-    bool failed_ = false;
 };
 
 // The action runs once, when the target is the active modal window. The target must come
