@@ -82,14 +82,9 @@ TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWi
     fileWatch_ = new FileWatch(document_, this);
     connect(fileWatch_, &FileWatch::Changed, this, &TFormTesslar::FileMayHaveChanged);
     connect(fileWatch_, &FileWatch::Changed, statusBar1_, &StatusLine::ShowDiskState);
-    document_.AddObserver(*this);
+    observing_ = document_.Observe(*this);
     EditStateChanged();
     FormCreate();
-}
-
-TFormTesslar::~TFormTesslar()
-{
-    document_.RemoveObserver(*this);
 }
 
 TFormSetDir* TFormTesslar::FormSetDir()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CommandView.h"
+#include "Connection.h"
 #include "DocumentObserver.h"
 #include "GameDirectory.h"
 #include "KeptVersions.h"
@@ -44,7 +45,6 @@ public:
     // Reads the game directory from the settings (FormCreate), as the window's creation always has.
     // The document outlives the window.
     TFormTesslar(tesslar::TrackDocument& document, tesslar::SettingsStore& settings, QWidget* parent = nullptr);
-    ~TFormTesslar() override;
 
     const std::string& GameDir() const { return gameDir_.GameDir; }
     // Made at its first use: the window shows without waiting for its folder model and volumes.
@@ -181,4 +181,5 @@ private:
     TFormVersions* formVersions_ = nullptr;
     QString lastFolder_;  // where Load From File opens
     QString copyFolder_;  // where the last copy went, for this run only
+    tesslar::Connection observing_;
 };
