@@ -41,9 +41,10 @@ std::string FileNameOf(std::string_view path);
 // file held, the history of its changes and the selected slot. Commands change it; views observe it.
 class TrackDocument {
 public:
-    // The observer is told until the connection it holds goes, as Notifier says; it may connect or
-    // end connections while it is told. Observing changes nothing of the document, so a view that
-    // only draws it holds it const.
+    // The observer is told until the connection it holds goes. Observers may connect or end
+    // connections while they are told, as Notifier says; each call of a change is a pass of its own,
+    // so one connected meanwhile hears the rest of the change. Observing changes nothing of the
+    // document, so a view that only draws it holds it const.
     [[nodiscard]] Connection Observe(DocumentObserver& observer) const { return observers_.Connect(observer); }
 
     bool IsLoaded() const { return loaded_; }
