@@ -1,6 +1,5 @@
 #include "TrackDocument.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "TrackCatalogue.h"
@@ -21,16 +20,6 @@ std::string FileNameOf(std::string_view path)
 {
     const std::size_t slash = path.find_last_of("/\\");
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
-void TrackDocument::AddObserver(DocumentObserver& observer) const
-{
-    observers_.push_back(&observer);
-}
-
-void TrackDocument::RemoveObserver(DocumentObserver& observer) const
-{
-    std::erase(observers_, &observer);
 }
 
 bool TrackDocument::IsReadOnly() const
@@ -110,8 +99,7 @@ void TrackDocument::Close()
 
 void TrackDocument::KeepTrack()
 {
-    for (DocumentObserver* observer : observers_)
-        observer->TrackKept();
+    observers_.Notify([](DocumentObserver& observer) { observer.TrackKept(); });
 }
 
 template <typename Change>
@@ -269,18 +257,18 @@ void TrackDocument::Publish(const Changes& changes)
     EditState edit = CurrentEditState();
     const bool editChanged = edit != edit_;
     edit_ = std::move(edit);
-    for (DocumentObserver* observer : observers_) {
-        if (changes.track)
-            observer->TrackChanged();
-        for (const std::size_t slot : changes.slots)
-            observer->SlotChanged(slot);
-        if (changes.count)
-            observer->CountChanged();
-        if (changes.selection)
-            observer->SelectionChanged();
-        if (editChanged)
-            observer->EditStateChanged();
-    }
+    // A pass for each call, so that an observer whose connection ends while it is told hears
+    // nothing more of the change.
+    if (changes.track)
+        observers_.Notify([](DocumentObserver& observer) { observer.TrackChanged(); });
+    for (const std::size_t slot : changes.slots)
+        observers_.Notify([slot](DocumentObserver& observer) { observer.SlotChanged(slot); });
+    if (changes.count)
+        observers_.Notify([](DocumentObserver& observer) { observer.CountChanged(); });
+    if (changes.selection)
+        observers_.Notify([](DocumentObserver& observer) { observer.SelectionChanged(); });
+    if (editChanged)
+        observers_.Notify([](DocumentObserver& observer) { observer.EditStateChanged(); });
 }
 
 }  // namespace tesslar

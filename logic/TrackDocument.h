@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "Connection.h"
 #include "CopRecords.h"
 #include "DocumentObserver.h"
+#include "Notifier.h"
 #include "SlotSelection.h"
 #include "TrackHistory.h"
 #include "TrackState.h"
@@ -39,10 +41,11 @@ std::string FileNameOf(std::string_view path);
 // file held, the history of its changes and the selected slot. Commands change it; views observe it.
 class TrackDocument {
 public:
-    // The observer must outlive the document or be removed first, and never while it is told.
-    // Observing changes nothing of the document, so a view that only draws it holds it const.
-    void AddObserver(DocumentObserver& observer) const;
-    void RemoveObserver(DocumentObserver& observer) const;
+    // The observer is told until the connection it holds goes. Observers may connect or end
+    // connections while they are told, as Notifier says; each call of a change is a pass of its own,
+    // so one connected meanwhile hears the rest of the change. Observing changes nothing of the
+    // document, so a view that only draws it holds it const.
+    [[nodiscard]] Connection Observe(DocumentObserver& observer) const { return observers_.Connect(observer); }
 
     bool IsLoaded() const { return loaded_; }
     // An empty state while nothing is loaded.
@@ -119,7 +122,7 @@ private:
     // Tells the observers, once the whole change is made, so that each reads a settled document.
     void Publish(const Changes& changes);
 
-    mutable std::vector<DocumentObserver*> observers_;
+    mutable Notifier<DocumentObserver> observers_;
     bool loaded_ = false;
     TrackState track_;
     std::optional<int> index_;

@@ -11,12 +11,7 @@ namespace tesslar::test {
 
 ShownTrack::ShownTrack(const TrackDocument& document, std::vector<std::string>& log) : document_(document), log_(log)
 {
-    document_.AddObserver(*this);
-}
-
-ShownTrack::~ShownTrack()
-{
-    document_.RemoveObserver(*this);
+    observing_ = document_.Observe(*this);
 }
 
 std::vector<std::string> ShownTrack::ChildTexts() const

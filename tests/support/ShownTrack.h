@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Connection.h"
 #include "DocumentObserver.h"
 #include "SlotContent.h"
 #include "TrackDocument.h"
@@ -26,7 +27,6 @@ public:
     };
 
     ShownTrack(const TrackDocument& document, std::vector<std::string>& log);
-    ~ShownTrack() override;
     ShownTrack(const ShownTrack&) = delete;
     ShownTrack& operator=(const ShownTrack&) = delete;
 
@@ -62,6 +62,7 @@ private:
 
     const TrackDocument& document_;
     std::vector<std::string>& log_;
+    Connection observing_;
 };
 
 }  // namespace tesslar::test

@@ -39,12 +39,7 @@ FileWatch::FileWatch(const TrackDocument& document, QObject* parent) : QObject(p
     const auto changed = [this] { settle_.start(); };
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, changed);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
-    document_.AddObserver(*this);
-}
-
-FileWatch::~FileWatch()
-{
-    document_.RemoveObserver(*this);
+    observing_ = document_.Observe(*this);
 }
 
 void FileWatch::TrackChanged()

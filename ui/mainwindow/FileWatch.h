@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Connection.h"
 #include "DocumentObserver.h"
 
 namespace tesslar {
@@ -26,7 +27,6 @@ class FileWatch : public QObject, public DocumentObserver {
 
 public:
     FileWatch(const TrackDocument& document, QObject* parent);
-    ~FileWatch() override;
 
     void TrackChanged() override;
 
@@ -39,6 +39,7 @@ private:
     const TrackDocument& document_;
     QFileSystemWatcher watcher_;
     QTimer settle_;
+    Connection observing_;
 };
 
 }  // namespace tesslar

@@ -25,12 +25,7 @@ InformationPanel::InformationPanel(const TrackDocument& document, QWidget* paren
     // Each line on one row, all four in sight, for every track and font: at the given 194 x 66
     // "Location: Monte Carlo 5 (Monaco)" wrapped and scrolled "Location:" away.
     setLineWrapMode(QPlainTextEdit::NoWrap);
-    document_.AddObserver(*this);
-}
-
-InformationPanel::~InformationPanel()
-{
-    document_.RemoveObserver(*this);
+    observing_ = document_.Observe(*this);
 }
 
 QSize InformationPanel::WholeLinesSize() const

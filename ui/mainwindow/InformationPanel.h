@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "Connection.h"
 #include "DocumentObserver.h"
 
 namespace tesslar {
@@ -19,7 +20,6 @@ class InformationPanel : public QPlainTextEdit, public DocumentObserver {
 
 public:
     InformationPanel(const TrackDocument& document, QWidget* parent);
-    ~InformationPanel() override;
 
     // What shows the lines of every track and selection whole, in the panel's font.
     QSize WholeLinesSize() const;
@@ -33,6 +33,7 @@ private:
     void draw();
 
     const TrackDocument& document_;
+    Connection observing_;
 };
 
 }  // namespace tesslar

@@ -43,12 +43,7 @@ SlotTree::SlotTree(TrackDocument& document, QWidget* parent) : QTreeWidget(paren
     connect(this, &QTreeWidget::itemSelectionChanged, this, &SlotTree::userSelected);
     // Painted text is not read out: the hint is told to accessibility tools too.
     setAccessibleDescription(uitexts::ChooseTrackHint());
-    document_.AddObserver(*this);
-}
-
-SlotTree::~SlotTree()
-{
-    document_.RemoveObserver(*this);
+    observing_ = document_.Observe(*this);
 }
 
 bool SlotTree::TakeFocus()

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "Connection.h"
 #include "DocumentObserver.h"
 #include "PositionField.h"
 
@@ -21,7 +22,6 @@ class SlotTree : public QTreeWidget, public DocumentObserver {
 
 public:
     SlotTree(TrackDocument& document, QWidget* parent);
-    ~SlotTree() override;
 
     // The tree's commands act only once the tree holds the focus; false when it cannot take it.
     bool TakeFocus();
@@ -60,6 +60,7 @@ private:
     PositionField* positionField_ = nullptr;
     bool drawing_ = false;        // selections the tree makes while it draws are not the user's
     bool modifiedPress_ = false;  // a Shift or Ctrl click, which the mouse's moves leave as it is
+    Connection observing_;
 };
 
 }  // namespace tesslar

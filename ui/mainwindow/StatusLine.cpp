@@ -49,12 +49,7 @@ StatusLine::StatusLine(const TrackDocument& document, QWidget* parent)
     passingTimer_.setSingleShot(true);
     passingTimer_.setInterval(std::chrono::seconds(5));
     connect(&passingTimer_, &QTimer::timeout, passing_, &QLabel::hide);
-    document_.AddObserver(*this);
-}
-
-StatusLine::~StatusLine()
-{
-    document_.RemoveObserver(*this);
+    observing_ = document_.Observe(*this);
 }
 
 void StatusLine::SetGameFolder(const QString& folder)

@@ -3,6 +3,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "Connection.h"
 #include "DocumentObserver.h"
 
 namespace tesslar {
@@ -18,7 +19,6 @@ class StatusLine : public QStatusBar, public DocumentObserver {
 
 public:
     StatusLine(const TrackDocument& document, QWidget* parent);
-    ~StatusLine() override;
 
     void SetGameFolder(const QString& folder);
     QString GameFolder() const;
@@ -34,6 +34,7 @@ private:
     ElidedLabel* disk_;
     ElidedLabel* passing_;
     QTimer passingTimer_;
+    Connection observing_;
 };
 
 }  // namespace tesslar

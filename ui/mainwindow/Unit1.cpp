@@ -1,9 +1,9 @@
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -83,7 +83,7 @@ TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWi
     fileWatch_ = new FileWatch(document_, this);
     connect(fileWatch_, &FileWatch::Changed, this, &TFormTesslar::FileMayHaveChanged);
     connect(fileWatch_, &FileWatch::Changed, statusBar1_, &StatusLine::ShowDiskState);
-    document_.AddObserver(*this);
+    observing_ = document_.Observe(*this);
     EditStateChanged();
     FormCreate();
 }
@@ -94,7 +94,6 @@ TFormTesslar::~TFormTesslar()
     // into the window: it loses it now, while the window is whole, not as the widgets go.
     if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
         focused->clearFocus();
-    document_.RemoveObserver(*this);
 }
 
 TFormSetDir* TFormTesslar::FormSetDir()

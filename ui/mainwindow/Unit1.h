@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CommandView.h"
+#include "Connection.h"
 #include "DocumentObserver.h"
 #include "GameDirectory.h"
 #include "KeptVersions.h"
@@ -181,4 +182,5 @@ private:
     TFormVersions* formVersions_ = nullptr;
     QString lastFolder_;  // where Load From File opens
     QString copyFolder_;  // where the last copy went, for this run only
+    tesslar::Connection observing_;
 };

@@ -24,12 +24,7 @@ KindCounts::KindCounts(const TrackDocument& document, QWidget* parent) : QWidget
 {
     setObjectName(QStringLiteral("KindCounts1"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    document_.AddObserver(*this);
-}
-
-KindCounts::~KindCounts()
-{
-    document_.RemoveObserver(*this);
+    observing_ = document_.Observe(*this);
 }
 
 QSize KindCounts::sizeHint() const

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "Connection.h"
 #include "DocumentObserver.h"
 #include "SlotContent.h"
 
@@ -22,7 +23,6 @@ class KindCounts : public QWidget, public DocumentObserver {
 
 public:
     KindCounts(const TrackDocument& document, QWidget* parent);
-    ~KindCounts() override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -50,6 +50,7 @@ private:
 
     const TrackDocument& document_;
     std::vector<Figure> figures_;  // as drawn; none while no track is shown
+    Connection observing_;
 };
 
 }  // namespace tesslar

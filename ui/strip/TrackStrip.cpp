@@ -45,12 +45,7 @@ TrackStrip::TrackStrip(TrackDocument& document, QWidget* parent)
     viewport()->setPalette(palette);
     setMaximumHeight(sizeHint().height());
     setToolTip(uitexts::StripTip());
-    document_.AddObserver(*this);
-}
-
-TrackStrip::~TrackStrip()
-{
-    document_.RemoveObserver(*this);
+    observing_ = document_.Observe(*this);
 }
 
 QSize TrackStrip::sizeHint() const

@@ -10,6 +10,7 @@ class QRubberBand;
 #include <optional>
 #include <vector>
 
+#include "Connection.h"
 #include "DocumentObserver.h"
 #include "StripGeometry.h"
 #include "StripGhosts.h"
@@ -30,7 +31,6 @@ class TrackStrip : public QAbstractScrollArea, public DocumentObserver {
 
 public:
     TrackStrip(TrackDocument& document, QWidget* parent);
-    ~TrackStrip() override;
 
     // Where a track position is drawn, in the viewport's coordinates.
     int PositionX(std::int64_t position) const;
@@ -98,6 +98,7 @@ private:
     // Where each cop was last drawn, so that a change draws both where it was and where it is.
     std::array<std::int64_t, MaxSlots> drawnPositions_{};
     std::vector<GhostCop> ghosts_;
+    Connection observing_;
 };
 
 }  // namespace tesslar
