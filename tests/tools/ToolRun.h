@@ -1,13 +1,17 @@
 #pragma once
 
 // Runs a program of tools/ as a script would, through the shell, and gives what it did.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #ifndef _WIN32
 #include <sys/wait.h>
 #endif
+
+#include <gtest/gtest.h>
 
 #include "NativeFile.h"
 #include "TempDir.h"
@@ -47,6 +51,10 @@ inline ToolRun RunCommand(const std::string& command)
     std::FILE* pipe = popen(command.c_str(), "r");
 #endif
     ToolRun run{-1, {}};
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "cannot start " << command << ": " << std::strerror(errno);
+        return run;
+    }
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
         run.out.append(buffer, n);
