@@ -69,7 +69,7 @@ bool TrackCommands::LoadTrack(std::optional<int> index, LoadKind kind)
         return false;
     // An index that names no entry reloads the track as it is named now.
     const TrackEntry* entry = index ? LookupTrack(*index) : nullptr;
-    const TrackState track = entry ? NewTrack(*entry, TrackFilePath(gameDir_.GameDir, *entry)) : document_.Track();
+    const TrackState track = entry ? NewTrack(*entry, TrackFilePath(gameDir_.GameDir(), *entry)) : document_.Track();
     std::optional<Read> read = ReadOrAsk(track);
     if (!read)
         return false;

@@ -204,8 +204,8 @@ TEST_F(LoadTrackTest, FailedSettingsWriteAbandonsTheLoadButKeepsTheNewDirectory)
         EXPECT_STREQ(e.what(), "Unable to write to tesslar.ini");
     }
 
-    EXPECT_EQ(gameDir.GameDir, chosen);
-    EXPECT_EQ(view.status, chosen);
+    EXPECT_EQ(gameDir.GameDir(), chosen);
+    EXPECT_EQ(status.text, chosen);
     EXPECT_EQ(document.Track(), TrackState{});
     EXPECT_FALSE(shown.hasRoot);
     EXPECT_TRUE(shown.info.empty());

@@ -45,8 +45,8 @@ struct ButtonRow {
 }  // namespace
 
 TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWidget* parent)
-    : QMainWindow(parent), document_(document), versions_(VersionsFolder()), gameDir_(document, *this, settings),
-      commands_(document, gameDir_, *this, versions_)
+    : QMainWindow(parent), document_(document), versions_(VersionsFolder()),
+      gameDir_(document, gameDirState_, *this, settings), commands_(document, gameDir_, *this, versions_)
 {
     setObjectName(QStringLiteral("FormTesslar"));
     setWindowTitle(uitexts::MainCaption());
@@ -397,7 +397,7 @@ void TFormTesslar::createTrackStrip()
 
 void TFormTesslar::createStatusBar()
 {
-    statusBar1_ = new StatusLine(document_, this);
+    statusBar1_ = new StatusLine(document_, gameDirState_, this);
     setStatusBar(statusBar1_);
 }
 

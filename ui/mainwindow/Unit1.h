@@ -3,12 +3,14 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "CommandView.h"
 #include "Connection.h"
 #include "DocumentObserver.h"
+#include "GameDirState.h"
 #include "GameDirectory.h"
 #include "KeptVersions.h"
 #include "SettingsStore.h"
@@ -47,7 +49,6 @@ public:
     TFormTesslar(tesslar::TrackDocument& document, tesslar::SettingsStore& settings, QWidget* parent = nullptr);
     ~TFormTesslar() override;
 
-    const std::string& GameDir() const { return gameDir_.GameDir; }
     // Made at its first use: the window shows without waiting for its folder model and volumes.
     TFormSetDir* FormSetDir();
 
@@ -57,10 +58,7 @@ public:
     void ShowMessage(const std::string& text, const std::string& caption, const std::string& details) override;
     tesslar::SaveAnswer AskSaveChanges(const std::string& text, const std::string& caption) override;
     tesslar::OverwriteAnswer AskOverwrite(const std::string& text, const std::string& caption) override;
-    std::string DirDialogSelectedDir() const override;
-    void SetDirDialogSelectedDir(const std::string& dir) override;
-    bool ExecDirDialog() override;
-    void SetStatusText(const std::string& text) override;
+    std::optional<std::string> ChooseGameFolder(const std::optional<std::string>& start) override;
     void ShowPassingMessage(const std::string& text) override;
 
     // DocumentObserver
@@ -144,6 +142,7 @@ private:
     tesslar::TrackDocument& document_;
     tesslar::TranslatedTexts texts_;
     tesslar::FolderVersionStore versions_;
+    tesslar::GameDirState gameDirState_;
     tesslar::GameDirectory gameDir_;
     tesslar::TrackCommands commands_;
 

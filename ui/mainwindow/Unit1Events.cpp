@@ -145,7 +145,6 @@ void TFormTesslar::FormCreate()
 
 void TFormTesslar::FormActivate()
 {
-    guarded([this] { SetStatusText(gameDir_.GameDir); });
     FileMayHaveChanged();
 }
 
