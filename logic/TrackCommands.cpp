@@ -112,10 +112,9 @@ void TrackCommands::TellDamage(const FileDamage& damage, bool chosen)
 {
     // The read-only track is never saved, so a save changes nothing of it. Told once per file
     // content: a Reset or the read-back after a save of the same bytes tells nothing new.
-    auto told = std::make_pair(document_.Track().path, document_.FileBytes().value_or(std::vector<std::uint8_t>()));
-    if (!document_.IsReadOnly() && (chosen || toldDamage_ != told))
-        ShowDamage(damage, ShownFileName(told.first));
-    toldDamage_ = std::move(told);
+    if (!document_.IsReadOnly() && (chosen || !document_.IsDamageTold()))
+        ShowDamage(damage, ShownFileName(document_.Track().path));
+    document_.MarkDamageTold();
 }
 
 void TrackCommands::ShowDamage(const FileDamage& damage, std::string_view fileName)

@@ -58,6 +58,9 @@ public:
     bool HasUnsavedChanges() const;
     // What the file held when it was last read or written; nullopt for a file not made yet.
     const std::optional<std::vector<std::uint8_t>>& FileBytes() const { return fileBytes_; }
+    // Whether what a save would not write back of the file as FileBytes holds it has been told:
+    // told once per file content, so that reading the same bytes again tells nothing new.
+    bool IsDamageTold() const { return damageTold_; }
     // The current slot, where the cursor is: the slot a paste starts at, the one whose position
     // is edited. nullopt for none, or for the track itself; otherwise one of Selection().
     std::optional<std::size_t> Selected() const { return selection_.Current(); }
@@ -80,6 +83,8 @@ public:
     void MarkWriteProtected(bool writeProtected);
     // The file holds what a save of the shown track writes.
     void MarkSaved();
+    // What the file holds has been told, or needs no telling.
+    void MarkDamageTold() { damageTold_ = true; }
     // Nothing shown.
     void Close();
     // Another track was asked for and refused.
@@ -127,6 +132,7 @@ private:
     TrackState track_;
     std::optional<int> index_;
     std::optional<std::vector<std::uint8_t>> fileBytes_;
+    bool damageTold_ = false;  // of fileBytes_
     DiskState disk_ = DiskState::AsRead;
     bool writeProtected_ = false;
     std::vector<std::uint8_t> savedImage_;  // what a save wrote, or would have written, at the last read or save
