@@ -6,23 +6,11 @@
 #include <vector>
 
 #include "CopFile.h"
-#include "Messages.h"
+#include "DamageText.h"
+#include "FileNames.h"
 #include "TrackCatalogue.h"
 
 namespace tesslar {
-
-namespace {
-
-std::string DamageReport(const CommandTexts& texts, std::string_view fileName, const FileDamage& damage,
-                         bool writeProtected)
-{
-    std::string text = texts.DamageIntro(fileName);
-    for (const std::string& point : DamagePoints(texts, damage))
-        text += "\n\u2022 " + point;
-    return text + "\n\n" + (writeProtected ? texts.DamageOutroWriteProtected() : texts.DamageOutro());
-}
-
-}  // namespace
 
 TrackCommands::TrackCommands(TrackDocument& document, GameDirectory& gameDir, CommandView& view, VersionStore& versions)
     : document_(document), gameDir_(gameDir), view_(view), versions_(versions)

@@ -7,21 +7,11 @@
 #include <vector>
 
 #include "CopFile.h"
-#include "Messages.h"
+#include "FileNames.h"
 #include "NativeFile.h"
 #include "TrackCommands.h"
 
 namespace tesslar {
-
-namespace {
-
-// The cops a file written by a save holds: its records.
-std::int32_t CopsIn(const std::vector<std::uint8_t>& written)
-{
-    return static_cast<std::int32_t>((written.size() - HeaderSize) / RecordSize);
-}
-
-}  // namespace
 
 void TrackCommands::Save()
 {
@@ -55,7 +45,7 @@ bool TrackCommands::SaveTrack()
         return false;
     }
     document_.MarkSaved();
-    view_.ShowPassingMessage(texts.Saved(ShownFileName(track.path), CopsIn(*document_.FileBytes())));
+    view_.ShowPassingMessage(texts.Saved(ShownFileName(track.path), CountCops(track)));
     TellChangedMeanwhile(track.path, outcome);
     return true;
 }
@@ -180,7 +170,7 @@ void TrackCommands::SaveCopyAs(const std::string& path)
     // A copy over the shown track's own file is a save of it, not another program's change.
     if (IsSameFile(copy, document_.Track()))
         document_.MarkSaved();
-    view_.ShowPassingMessage(view_.Texts().Saved(ShownFileName(path), CopsIn(EncodeRecords(copy))));
+    view_.ShowPassingMessage(view_.Texts().Saved(ShownFileName(path), CountCops(copy)));
     TellChangedMeanwhile(path, outcome);
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "FileNames.h"
 #include "TrackCatalogue.h"
 
 namespace tesslar {
@@ -15,12 +16,6 @@ bool SameTrack(const TrackState& a, const TrackState& b)
 }
 
 }  // namespace
-
-std::string FileNameOf(std::string_view path)
-{
-    const std::size_t slash = path.find_last_of("/\\");
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
 
 bool TrackDocument::IsReadOnly() const
 {

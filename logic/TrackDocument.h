@@ -34,9 +34,6 @@ struct EditState {
     friend bool operator==(const EditState&, const EditState&) = default;
 };
 
-// The last part of a path as the catalogue builds it, either separator.
-std::string FileNameOf(std::string_view path);
-
 // The one loaded track and everything about it: its slots, which catalogue track it is, what its
 // file held, the history of its changes and the selected slot. Commands change it; views observe it.
 class TrackDocument {

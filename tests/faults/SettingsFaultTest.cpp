@@ -13,12 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "ChildProcess.h"
+#include "CommandError.h"
 #include "EditorTest.h"
 #include "FakeView.h"
 #include "GameDirectory.h"
 #include "GameFolder.h"
 #include "IniSettingsStore.h"
-#include "Messages.h"
 #include "SpecialFiles.h"
 #include "TrackCommands.h"
 #include "TrackState.h"

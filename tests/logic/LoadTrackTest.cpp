@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -200,7 +201,7 @@ TEST_F(LoadTrackTest, FailedSettingsWriteAbandonsTheLoadButKeepsTheNewDirectory)
     try {
         Choose(Canyon);
         ADD_FAILURE() << "the settings write error did not reach the caller";
-    } catch (const CommandError& e) {
+    } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Unable to write to tesslar.ini");
     }
 

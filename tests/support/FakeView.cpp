@@ -1,5 +1,7 @@
 #include "FakeView.h"
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace tesslar::test {
@@ -85,7 +87,7 @@ void FakeView::ShowPassingMessage(const std::string& text)
 void MemorySettings::WriteDirName(const std::string& dir)
 {
     if (failWrites)
-        throw CommandError("Unable to write to tesslar.ini");
+        throw std::runtime_error("Unable to write to tesslar.ini");
     ++writes;
     dirName = dir;
 }

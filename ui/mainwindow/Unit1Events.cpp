@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "ErrorGuard.h"
+#include "FileNames.h"
 #include "SlotTree.h"
 #include "TrackListBox.h"
 #include "TrackStrip.h"
