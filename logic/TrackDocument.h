@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Connection.h"
@@ -38,6 +39,24 @@ struct EditState {
 // file held, the history of its changes and the selected slot. Commands change it; views observe it.
 class TrackDocument {
 public:
+    // A run of joined changes held open, as a drag holds its nudges: when it goes the run ends, so
+    // that the next change is a step of its own, whatever the selection.
+    class [[nodiscard]] Run {
+    public:
+        Run(Run&& other) noexcept : document_(std::exchange(other.document_, nullptr)) {}
+        Run& operator=(Run&&) = delete;
+        ~Run()
+        {
+            if (document_)
+                document_->EndRun();
+        }
+
+    private:
+        friend class TrackDocument;
+        explicit Run(TrackDocument& document) : document_(&document) {}
+        TrackDocument* document_;
+    };
+
     // The observer is told until the connection it holds goes. Observers may connect or end
     // connections while they are told, as Notifier says; each call of a change is a pass of its own,
     // so one connected meanwhile hears the rest of the change. Observing changes nothing of the
@@ -100,12 +119,15 @@ public:
     void ChangeSlots(const std::vector<std::size_t>& slots, TrackState changed, std::string what, bool joinsRun);
     // The shown track's cops all at once (a kept version, another file's cops) as one step.
     void ChangeCops(const TrackState& cops, std::string what);
-    // Ends the open run: the next change is a step of its own, as after a drag is let go.
-    void EndRun();
+    // Holds the open run, or the one the next joined change starts, until the Run goes.
+    Run HoldRun() { return Run(*this); }
     void Undo();
     void Redo();
 
 private:
+    // Ends the open run: the next change is a step of its own.
+    void EndRun();
+
     // What one change of the document touched, for its observers.
     struct Changes {
         bool track = false;

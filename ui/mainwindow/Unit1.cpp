@@ -391,6 +391,7 @@ void TFormTesslar::createTrackStrip()
     // The tree's keys act on the strip's selection too.
     trackStrip1_->installEventFilter(this);
     connect(trackStrip1_, &TrackStrip::DoubleClicked, this, &TFormTesslar::TreeView1DblClick);
+    connect(trackStrip1_, &TrackStrip::DragStarted, this, &TFormTesslar::TrackStrip1DragStarted);
     connect(trackStrip1_, &TrackStrip::Dragged, this, &TFormTesslar::TrackStrip1Dragged);
     connect(trackStrip1_, &TrackStrip::DragEnded, this, &TFormTesslar::TrackStrip1DragEnded);
 }

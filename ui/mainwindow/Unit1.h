@@ -107,6 +107,7 @@ private:
     // The selected slot's exact position, typed in the tree.
     void TreeView1EditPosition();
     bool TreeView1PositionTyped(std::size_t slot, const std::string& typed);
+    void TrackStrip1DragStarted();
     void TrackStrip1Dragged(tesslar::NudgeDirection direction);
     void TrackStrip1DragEnded();
     void SpeedButton4Click();
@@ -181,5 +182,7 @@ private:
     TFormVersions* formVersions_ = nullptr;
     QString lastFolder_;  // where Load From File opens
     QString copyFolder_;  // where the last copy went, for this run only
+    // A drag's nudges are one step of Undo: the run is held until the drag is let go.
+    std::optional<tesslar::TrackDocument::Run> dragRun_;
     tesslar::Connection observing_;
 };

@@ -197,10 +197,15 @@ void TFormTesslar::TrackStrip1Dragged(tesslar::NudgeDirection direction)
     nudge(direction);
 }
 
+void TFormTesslar::TrackStrip1DragStarted()
+{
+    dragRun_.emplace(document_.HoldRun());
+}
+
 // A drag let go is one step of Undo; the next drag is another.
 void TFormTesslar::TrackStrip1DragEnded()
 {
-    guarded([this] { document_.EndRun(); });
+    dragRun_.reset();
 }
 
 void TFormTesslar::putIn(std::optional<tesslar::CopKind> kind)
