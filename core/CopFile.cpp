@@ -1,5 +1,6 @@
 #include "CopFile.h"
 
+#include <cassert>
 #include <utility>
 
 #include "FileBytes.h"
@@ -25,19 +26,16 @@ Expected<LoadedTrack> ReadTrackFile(const TrackState& track)
     return loaded;
 }
 
-Expected<std::optional<LoadedTrack>> ReadTrackFileIfAny(const TrackState& track)
+OnDisk<LoadedTrack> ReadTrackFileIfAny(const TrackState& track)
 {
-    Expected<LoadedTrack> loaded = ReadTrackFile(track);
-    if (loaded)
-        return std::optional(std::move(*loaded));
-    if (loaded.error() == std::errc::no_such_file_or_directory)
-        return std::optional<LoadedTrack>();
-    return loaded.error();
+    return ReadTrackFile(track);
 }
 
-LastRead BytesOf(const std::optional<LoadedTrack>& onDisk)
+LastRead BytesOf(const OnDisk<LoadedTrack>& onDisk)
 {
-    return onDisk ? LastRead(onDisk->bytes) : std::nullopt;
+    assert(!onDisk.IsUnreadable());
+    const LoadedTrack* file = onDisk.Found();
+    return file ? LastRead(file->bytes) : std::nullopt;
 }
 
 namespace {

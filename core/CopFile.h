@@ -4,6 +4,7 @@
 
 #include "CopRecords.h"
 #include "Expected.h"
+#include "OnDisk.h"
 #include "ReplaceFile.h"
 #include "TrackState.h"
 
@@ -13,11 +14,11 @@ namespace tesslar {
 // be opened (a missing file among other reasons).
 Expected<LoadedTrack> ReadTrackFile(const TrackState& track);
 
-// What the track's file holds now, as ReadTrackFile reads it; nullopt where there is no such file.
-Expected<std::optional<LoadedTrack>> ReadTrackFileIfAny(const TrackState& track);
+// What the track's file holds now, as ReadTrackFile reads it, where no such file is no failure.
+OnDisk<LoadedTrack> ReadTrackFileIfAny(const TrackState& track);
 
-// The bytes of what ReadTrackFileIfAny found, nullopt for no file: what a replace is told was read.
-LastRead BytesOf(const std::optional<LoadedTrack>& onDisk);
+// What a replace is told was read of a file that was not unreadable: its bytes, nullopt for none.
+LastRead BytesOf(const OnDisk<LoadedTrack>& onDisk);
 
 // Writes the slots to state.path without ever leaving a half-written file, through ReplaceFile:
 // asRead is what the caller last read there, and bytes replaced that differ from it go to keep.

@@ -41,14 +41,9 @@ Expected<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& p
     return ReadWhole(*file);
 }
 
-Expected<std::optional<std::vector<std::uint8_t>>> ReadFileBytesIfAny(const std::filesystem::path& path)
+OnDisk<std::vector<std::uint8_t>> ReadFileBytesIfAny(const std::filesystem::path& path)
 {
-    auto bytes = ReadFileBytes(path);
-    if (bytes)
-        return std::optional(std::move(*bytes));
-    if (bytes.error() == std::errc::no_such_file_or_directory)
-        return std::optional<std::vector<std::uint8_t>>();
-    return bytes.error();
+    return ReadFileBytes(path);
 }
 
 }  // namespace tesslar

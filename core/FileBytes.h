@@ -7,6 +7,7 @@
 
 #include "Expected.h"
 #include "NativeFile.h"
+#include "OnDisk.h"
 
 namespace tesslar {
 
@@ -18,7 +19,7 @@ Expected<std::vector<std::uint8_t>> ReadWhole(const OpenedFile& file);
 // The same for the regular file at path, opened as OpenRegularFile does (never waiting).
 Expected<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path);
 
-// The same, nullopt where nothing is at path.
-Expected<std::optional<std::vector<std::uint8_t>>> ReadFileBytesIfAny(const std::filesystem::path& path);
+// The same, where nothing at path is no failure.
+OnDisk<std::vector<std::uint8_t>> ReadFileBytesIfAny(const std::filesystem::path& path);
 
 }  // namespace tesslar

@@ -1,6 +1,7 @@
 #include "ReplaceFile.h"
 
 #include <algorithm>
+#include <cassert>
 #include <random>
 
 #include "FileBytes.h"
@@ -12,6 +13,13 @@
 namespace tesslar {
 
 namespace fs = std::filesystem;
+
+LastRead BytesOf(const OnDisk<std::vector<std::uint8_t>>& onDisk)
+{
+    assert(!onDisk.IsUnreadable());
+    const std::vector<std::uint8_t>* bytes = onDisk.Found();
+    return bytes ? LastRead(*bytes) : std::nullopt;
+}
 
 namespace {
 
@@ -39,7 +47,7 @@ void RemoveLeftovers(const fs::path& target, const KeepReplaced& keep)
         if (IsTempNameFor(it->path().filename(), target))
             leftovers.push_back(it->path());
     }
-    std::optional<Expected<LastRead>> now;
+    std::optional<OnDisk<std::vector<std::uint8_t>>> now;
     for (const fs::path& path : leftovers) {
         auto held = HoldLeftover(path, false);
         if (!held)
@@ -49,8 +57,10 @@ void RemoveLeftovers(const fs::path& target, const KeepReplaced& keep)
             continue;
         if (!now)
             now = ReadFileBytesIfAny(target);
-        // An empty leftover holds nothing: a save killed before it wrote.
-        const bool worthKeeping = keep && !bytes->empty() && (!*now || !SameBytes(**now, *bytes));
+        // An empty leftover holds nothing: a save killed before it wrote. A file that cannot be
+        // read cannot be compared.
+        const std::vector<std::uint8_t>* current = now->Found();
+        const bool worthKeeping = keep && !bytes->empty() && !(current && std::ranges::equal(*current, *bytes));
         if (!worthKeeping || !keep(*bytes))
             RemoveLeftover(std::move(held->handle), path);
     }
@@ -152,12 +162,12 @@ ReplaceOutcome CompareThenRename(TempFile& temp, const fs::path& target, const L
                                  const KeepReplaced& keep)
 {
     ReplaceOutcome outcome;
-    const Expected<LastRead> now = ReadFileBytesIfAny(target);
-    if (!now) {
-        outcome.error = now.error();
+    const OnDisk<std::vector<std::uint8_t>> now = ReadFileBytesIfAny(target);
+    if (now.IsUnreadable()) {
+        outcome.error = now.Why();
         return outcome;
     }
-    if ((outcome.error = KeepUnread(outcome, *now, asRead, keep)))
+    if ((outcome.error = KeepUnread(outcome, BytesOf(now), asRead, keep)))
         return outcome;
     outcome.error = PassFileStep(FileStep::Rename);
     if (!outcome.error)

@@ -8,10 +8,15 @@
 #include <system_error>
 #include <vector>
 
+#include "OnDisk.h"
+
 namespace tesslar {
 
 // What the caller last read of the file it replaces: its bytes, or nullopt where there was none.
 using LastRead = std::optional<std::vector<std::uint8_t>>;
+
+// The same of a read that did not fail.
+LastRead BytesOf(const OnDisk<std::vector<std::uint8_t>>& onDisk);
 
 // Keeps bytes that a replace took away although the caller had not read them; an error where
 // they cannot be kept.

@@ -54,6 +54,19 @@ std::size_t SlotsInUse(const TrackState& state)
     return std::min<std::size_t>(state.max, MaxSlots);
 }
 
+std::int32_t CountCops(const TrackState& state)
+{
+    const auto inUse = static_cast<std::ptrdiff_t>(SlotsInUse(state));
+    return static_cast<std::int32_t>(std::count_if(state.slots.begin(), state.slots.begin() + inUse,
+                                                   [](const CopSlot& slot) { return slot.flag != 0; }));
+}
+
+std::int32_t CountCopsAmong(const TrackState& state, const std::vector<std::size_t>& slots)
+{
+    return static_cast<std::int32_t>(
+        std::count_if(slots.begin(), slots.end(), [&state](std::size_t slot) { return state.slots[slot].flag != 0; }));
+}
+
 void FillEmptySlots(TrackState& state)
 {
     const std::size_t inUse = SlotsInUse(state);

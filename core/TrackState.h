@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "SlotContent.h"
 #include "TrackCatalogue.h"
@@ -49,6 +50,11 @@ TrackState EmptyCopyOf(const TrackState& track);
 
 // The slots shown and saved: max, never beyond the table.
 std::size_t SlotsInUse(const TrackState& state);
+
+// The cops standing in the slots in use: those the views show and a save writes.
+std::int32_t CountCops(const TrackState& state);
+// The cops standing in these of its slots.
+std::int32_t CountCopsAmong(const TrackState& state, const std::vector<std::size_t>& slots);
 
 // Gives every empty slot in use its nominal position.
 void FillEmptySlots(TrackState& state);

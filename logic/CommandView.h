@@ -29,14 +29,11 @@ public:
     virtual SaveAnswer AskSaveChanges(const std::string& text, const std::string& caption) = 0;
     virtual OverwriteAnswer AskOverwrite(const std::string& text, const std::string& caption) = 0;
 
-    // The directory dialog, shown modally; true when closed with OK.
-    virtual std::string DirDialogSelectedDir() const = 0;
-    virtual void SetDirDialogSelectedDir(const std::string& dir) = 0;
-    virtual bool ExecDirDialog() = 0;
+    // The directory dialog, shown modally, opened on start or, for nullopt, where it was last
+    // left; the folder it was closed with by OK, nullopt for Cancel.
+    virtual std::optional<std::string> ChooseGameFolder(const std::optional<std::string>& start) = 0;
 
-    // The status bar's lasting text: the game folder.
-    virtual void SetStatusText(const std::string& text) = 0;
-    // A message beside it for a few seconds: saved, read again.
+    // A message beside the game folder in the status bar for a few seconds: saved, read again.
     virtual void ShowPassingMessage(const std::string& text) = 0;
 };
 

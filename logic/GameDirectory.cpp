@@ -1,18 +1,20 @@
 #include "GameDirectory.h"
 
+#include <optional>
+
 #include "PathMatch.h"
 #include "TrackCatalogue.h"
 
 namespace tesslar {
 
-GameDirectory::GameDirectory(TrackDocument& document, CommandView& view, SettingsStore& settings)
-    : document_(document), view_(view), settings_(settings)
+GameDirectory::GameDirectory(TrackDocument& document, GameDirState& state, CommandView& view, SettingsStore& settings)
+    : document_(document), state_(state), view_(view), settings_(settings)
 {
 }
 
 void GameDirectory::LoadGameDir()
 {
-    GameDir = settings_.ReadDirName();
+    state_.Set(settings_.ReadDirName());
 }
 
 bool GameDirectory::ChooseGameDir(const MayCloseTrack& mayClose)
@@ -21,16 +23,16 @@ bool GameDirectory::ChooseGameDir(const MayCloseTrack& mayClose)
         return false;
     // The shown track may be one of the old directory; it goes whatever the user decides.
     document_.Close();
-    if (!GameDir.empty())
-        view_.SetDirDialogSelectedDir(GameDir);
-    if (!view_.ExecDirDialog())
+    // Without a folder the dialog opens where it was last left.
+    const std::optional<std::string> chosen =
+        view_.ChooseGameFolder(GameDir().empty() ? std::nullopt : std::optional(GameDir()));
+    if (!chosen)
         return false;
-    GameDir = view_.DirDialogSelectedDir();
-    view_.SetStatusText(GameDir);
-    if (GameDir.empty())
+    state_.Set(*chosen);
+    if (chosen->empty())
         return false;
-    // May throw; GameDir and the status bar keep the new value, as the user sees it.
-    settings_.WriteDirName(GameDir);
+    // May throw; GameDir, and so the status bar, keeps the new value, as the user sees it.
+    settings_.WriteDirName(*chosen);
     return true;
 }
 
@@ -38,11 +40,11 @@ bool GameDirectory::EnsureGameDir(const MayCloseTrack& mayClose)
 {
     const CommandTexts& texts = view_.Texts();
     const std::string caption = texts.MessageCaption();
-    if (GameDir.empty()) {
+    if (GameDir().empty()) {
         if (!view_.AskYesNo(texts.GameDirNotSet(), caption) || !ChooseGameDir(mayClose))
             return false;
     }
-    while (!FolderExists(CopsFolderPath(GameDir))) {
+    while (!FolderExists(CopsFolderPath(GameDir()))) {
         if (!view_.AskYesNo(texts.GameDirWrong(), caption) || !ChooseGameDir(mayClose))
             return false;
     }

@@ -4,15 +4,17 @@
 #include <string>
 
 #include "CommandView.h"
+#include "GameDirState.h"
 #include "SettingsStore.h"
 #include "TrackDocument.h"
 
 namespace tesslar {
 
-// The host game's installation directory: remembered, chosen, and checked before a load.
+// The game-directory commands: GameDir remembered, chosen, and checked before a load. They alone
+// change the folder that the views observe.
 class GameDirectory {
 public:
-    GameDirectory(TrackDocument& document, CommandView& view, SettingsStore& settings);
+    GameDirectory(TrackDocument& document, GameDirState& state, CommandView& view, SettingsStore& settings);
 
     // Asked before the shown track is closed for the dialog: false keeps it, and nothing is chosen.
     using MayCloseTrack = std::function<bool()>;
@@ -21,10 +23,11 @@ public:
     bool ChooseGameDir(const MayCloseTrack& mayClose);
     bool EnsureGameDir(const MayCloseTrack& mayClose);
 
-    std::string GameDir;
+    const std::string& GameDir() const { return state_.GameDir(); }
 
 private:
     TrackDocument& document_;
+    GameDirState& state_;
     CommandView& view_;
     SettingsStore& settings_;
 };

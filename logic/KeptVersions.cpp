@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "FileBytes.h"
+#include "FileNames.h"
 #include "NativeFile.h"
 #include "ReplaceFile.h"
-#include "TrackDocument.h"
 
 namespace tesslar {
 

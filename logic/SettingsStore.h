@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "CommandError.h"
-
 namespace tesslar {
 
 // The one stored value: section DirGame, key DirName.
@@ -12,7 +10,8 @@ public:
     virtual ~SettingsStore() = default;
     // Empty text when the file, section or key is absent or unreadable.
     virtual std::string ReadDirName() = 0;
-    // Raises CommandError("Unable to write to tesslar.ini", where and why) when the value cannot be stored.
+    // Raises a std::runtime_error "Unable to write to tesslar.ini" when the value cannot be stored;
+    // the window's store raises its CommandError, which says where and why.
     virtual void WriteDirName(const std::string& dir) = 0;
 };
 

@@ -6,23 +6,11 @@
 #include <vector>
 
 #include "CopFile.h"
-#include "Messages.h"
+#include "DamageText.h"
+#include "FileNames.h"
 #include "TrackCatalogue.h"
 
 namespace tesslar {
-
-namespace {
-
-std::string DamageReport(const CommandTexts& texts, std::string_view fileName, const FileDamage& damage,
-                         bool writeProtected)
-{
-    std::string text = texts.DamageIntro(fileName);
-    for (const std::string& point : DamagePoints(texts, damage))
-        text += "\n\u2022 " + point;
-    return text + "\n\n" + (writeProtected ? texts.DamageOutroWriteProtected() : texts.DamageOutro());
-}
-
-}  // namespace
 
 TrackCommands::TrackCommands(TrackDocument& document, GameDirectory& gameDir, CommandView& view, VersionStore& versions)
     : document_(document), gameDir_(gameDir), view_(view), versions_(versions)
@@ -69,7 +57,7 @@ bool TrackCommands::LoadTrack(std::optional<int> index, LoadKind kind)
         return false;
     // An index that names no entry reloads the track as it is named now.
     const TrackEntry* entry = index ? LookupTrack(*index) : nullptr;
-    const TrackState track = entry ? NewTrack(*entry, TrackFilePath(gameDir_.GameDir, *entry)) : document_.Track();
+    const TrackState track = entry ? NewTrack(*entry, TrackFilePath(gameDir_.GameDir(), *entry)) : document_.Track();
     std::optional<Read> read = ReadOrAsk(track);
     if (!read)
         return false;
@@ -112,10 +100,9 @@ void TrackCommands::TellDamage(const FileDamage& damage, bool chosen)
 {
     // The read-only track is never saved, so a save changes nothing of it. Told once per file
     // content: a Reset or the read-back after a save of the same bytes tells nothing new.
-    auto told = std::make_pair(document_.Track().path, document_.FileBytes().value_or(std::vector<std::uint8_t>()));
-    if (!document_.IsReadOnly() && (chosen || toldDamage_ != told))
-        ShowDamage(damage, ShownFileName(told.first));
-    toldDamage_ = std::move(told);
+    if (!document_.IsReadOnly() && (chosen || !document_.IsDamageTold()))
+        ShowDamage(damage, ShownFileName(document_.Track().path));
+    document_.MarkDamageTold();
 }
 
 void TrackCommands::ShowDamage(const FileDamage& damage, std::string_view fileName)

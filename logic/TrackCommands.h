@@ -116,8 +116,6 @@ private:
     GameDirectory& gameDir_;
     CommandView& view_;
     VersionStore& versions_;
-    // The file last inspected, path and bytes, so a reload of the same content does not tell it again.
-    std::optional<std::pair<std::string, std::vector<std::uint8_t>>> toldDamage_;
 };
 
 }  // namespace tesslar

@@ -7,23 +7,11 @@
 #include <vector>
 
 #include "CopFile.h"
-#include "Messages.h"
+#include "FileNames.h"
 #include "NativeFile.h"
 #include "TrackCommands.h"
 
 namespace tesslar {
-
-namespace {
-
-using OnDisk = std::optional<LoadedTrack>;
-
-// The cops a file written by a save holds: its records.
-std::int32_t CopsIn(const std::vector<std::uint8_t>& written)
-{
-    return static_cast<std::int32_t>((written.size() - HeaderSize) / RecordSize);
-}
-
-}  // namespace
 
 void TrackCommands::Save()
 {
@@ -41,18 +29,23 @@ bool TrackCommands::SaveTrack()
     const CommandTexts& texts = view_.Texts();
     // A file that cannot be read now can be neither compared nor kept: the writer says why it
     // cannot replace it either, or replaces what nobody could read, which it then keeps.
-    const Expected<OnDisk> onDisk = ReadTrackFileIfAny(track);
-    if (onDisk && (!MayOverwrite(BytesOf(*onDisk)) || (*onDisk && !KeepBeforeSave(track.path, (*onDisk)->bytes))))
-        return false;
-    // After Overwrite the file as it is now is the one the user agreed to replace.
-    const LastRead asRead = onDisk ? BytesOf(*onDisk) : document_.FileBytes();
+    const OnDisk<LoadedTrack> onDisk = ReadTrackFileIfAny(track);
+    LastRead asRead = document_.FileBytes();
+    if (!onDisk.IsUnreadable()) {
+        if (!MayOverwrite(BytesOf(onDisk)))
+            return false;
+        if (const LoadedTrack* file = onDisk.Found(); file && !KeepBeforeSave(track.path, file->bytes))
+            return false;
+        // After Overwrite the file as it is now is the one the user agreed to replace.
+        asRead = BytesOf(onDisk);
+    }
     const ReplaceOutcome outcome = WriteTrackFile(track, asRead, KeepIn(versions_, track.path));
     if (outcome.error) {
         ShowFailure(track.path, outcome.error);
         return false;
     }
     document_.MarkSaved();
-    view_.ShowPassingMessage(texts.Saved(ShownFileName(track.path), CopsIn(*document_.FileBytes())));
+    view_.ShowPassingMessage(texts.Saved(ShownFileName(track.path), CountCops(track)));
     TellChangedMeanwhile(track.path, outcome);
     return true;
 }
@@ -102,16 +95,16 @@ void TrackCommands::CheckFileOnDisk()
         return;
     // The watch fires on a change of permissions too.
     document_.MarkWriteProtected(static_cast<bool>(SaveRefusal(document_.Track())));
-    Expected<OnDisk> onDisk = ReadTrackFileIfAny(document_.Track());
+    OnDisk<LoadedTrack> onDisk = ReadTrackFileIfAny(document_.Track());
     // Unreadable for a moment (a save in progress elsewhere): nothing to do yet.
-    if (!onDisk)
+    if (onDisk.IsUnreadable())
         return;
     // As it was read, perhaps put back after a change.
-    if (BytesOf(*onDisk) == document_.FileBytes()) {
+    if (BytesOf(onDisk) == document_.FileBytes()) {
         document_.MarkDisk(DiskState::AsRead);
         return;
     }
-    if (!*onDisk) {
+    if (onDisk.IsMissing()) {
         document_.MarkDisk(DiskState::Removed);
         return;
     }
@@ -120,7 +113,7 @@ void TrackCommands::CheckFileOnDisk()
         return;
     }
     // A step of its own, so that Undo takes back the other program's change and no more.
-    LoadedTrack& loaded = **onDisk;
+    LoadedTrack& loaded = *onDisk.Found();
     const FileDamage damage = InspectFile(loaded.bytes, loaded);
     const std::string fileName = ShownFileName(document_.Track().path);
     document_.Reload(std::move(loaded), view_.Texts().ReloadStep(fileName));
@@ -162,14 +155,14 @@ void TrackCommands::SaveCopyAs(const std::string& path)
     TrackState copy = document_.Track();
     copy.path = path;
     // The file dialog asked before a file there is replaced; what it held is kept all the same.
-    const Expected<OnDisk> onDisk = ReadTrackFileIfAny(copy);
-    if (!onDisk) {
-        ShowFailure(path, onDisk.error());
+    const OnDisk<LoadedTrack> onDisk = ReadTrackFileIfAny(copy);
+    if (onDisk.IsUnreadable()) {
+        ShowFailure(path, onDisk.Why());
         return;
     }
-    if (*onDisk && !KeepBeforeSave(path, (*onDisk)->bytes))
+    if (const LoadedTrack* file = onDisk.Found(); file && !KeepBeforeSave(path, file->bytes))
         return;
-    const ReplaceOutcome outcome = WriteTrackFile(copy, BytesOf(*onDisk), KeepIn(versions_, path));
+    const ReplaceOutcome outcome = WriteTrackFile(copy, BytesOf(onDisk), KeepIn(versions_, path));
     if (outcome.error) {
         ShowFailure(path, outcome.error);
         return;
@@ -177,7 +170,7 @@ void TrackCommands::SaveCopyAs(const std::string& path)
     // A copy over the shown track's own file is a save of it, not another program's change.
     if (IsSameFile(copy, document_.Track()))
         document_.MarkSaved();
-    view_.ShowPassingMessage(view_.Texts().Saved(ShownFileName(path), CopsIn(EncodeRecords(copy))));
+    view_.ShowPassingMessage(view_.Texts().Saved(ShownFileName(path), CountCops(copy)));
     TellChangedMeanwhile(path, outcome);
 }
 

@@ -20,11 +20,9 @@ std::string TrackCommands::Cut()
     std::string text = Copy();
     TrackState changed = document_.Track();
     const std::vector<std::size_t> slots = ShownSlots(document_.Selection());
-    std::int32_t cops = 0;
-    for (const std::size_t slot : slots) {
-        cops += changed.slots[slot].flag != 0 ? 1 : 0;
+    const std::int32_t cops = CountCopsAmong(changed, slots);
+    for (const std::size_t slot : slots)
         RemoveCop(changed, slot);
-    }
     document_.ChangeSlots(slots, std::move(changed), view_.Texts().CutStep(cops), false);
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "FileNames.h"
 #include "TrackCatalogue.h"
 
 namespace tesslar {
@@ -15,12 +16,6 @@ bool SameTrack(const TrackState& a, const TrackState& b)
 }
 
 }  // namespace
-
-std::string FileNameOf(std::string_view path)
-{
-    const std::size_t slash = path.find_last_of("/\\");
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
 
 bool TrackDocument::IsReadOnly() const
 {
@@ -58,6 +53,7 @@ void TrackDocument::MarkSaved()
 {
     savedImage_ = EncodeRecords(track_);
     fileBytes_ = savedImage_;
+    damageTold_ = false;
     disk_ = DiskState::AsRead;
     history_.EndRun();
     Publish({});
@@ -87,6 +83,7 @@ void TrackDocument::Close()
     track_ = {};
     index_.reset();
     fileBytes_.reset();
+    damageTold_ = false;
     savedImage_.clear();
     disk_ = DiskState::AsRead;
     writeProtected_ = false;
@@ -228,9 +225,12 @@ TrackDocument::Changes TrackDocument::Replace(TrackState next, std::optional<int
 void TrackDocument::TakeFile(LoadedTrack& loaded, bool fileExists)
 {
     savedImage_ = EncodeRecords(loaded.state);
-    fileBytes_.reset();
+    std::optional<std::vector<std::uint8_t>> bytes;
     if (fileExists)
-        fileBytes_ = std::move(loaded.bytes);
+        bytes = std::move(loaded.bytes);
+    // The same content of the same file was told already; the shown track is still track_.
+    damageTold_ = damageTold_ && loaded.state.path == track_.path && bytes == fileBytes_;
+    fileBytes_ = std::move(bytes);
     disk_ = DiskState::AsRead;
 }
 

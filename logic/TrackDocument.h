@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Connection.h"
@@ -34,13 +35,28 @@ struct EditState {
     friend bool operator==(const EditState&, const EditState&) = default;
 };
 
-// The last part of a path as the catalogue builds it, either separator.
-std::string FileNameOf(std::string_view path);
-
 // The one loaded track and everything about it: its slots, which catalogue track it is, what its
 // file held, the history of its changes and the selected slot. Commands change it; views observe it.
 class TrackDocument {
 public:
+    // A run of joined changes held open, as a drag holds its nudges: when it goes the run ends, so
+    // that the next change is a step of its own, whatever the selection.
+    class [[nodiscard]] Run {
+    public:
+        Run(Run&& other) noexcept : document_(std::exchange(other.document_, nullptr)) {}
+        Run& operator=(Run&&) = delete;
+        ~Run()
+        {
+            if (document_)
+                document_->EndRun();
+        }
+
+    private:
+        friend class TrackDocument;
+        explicit Run(TrackDocument& document) : document_(&document) {}
+        TrackDocument* document_;
+    };
+
     // The observer is told until the connection it holds goes. Observers may connect or end
     // connections while they are told, as Notifier says; each call of a change is a pass of its own,
     // so one connected meanwhile hears the rest of the change. Observing changes nothing of the
@@ -58,6 +74,9 @@ public:
     bool HasUnsavedChanges() const;
     // What the file held when it was last read or written; nullopt for a file not made yet.
     const std::optional<std::vector<std::uint8_t>>& FileBytes() const { return fileBytes_; }
+    // Whether what a save would not write back of the file as FileBytes holds it has been told:
+    // told once per file content, so that reading the same bytes again tells nothing new.
+    bool IsDamageTold() const { return damageTold_; }
     // The current slot, where the cursor is: the slot a paste starts at, the one whose position
     // is edited. nullopt for none, or for the track itself; otherwise one of Selection().
     std::optional<std::size_t> Selected() const { return selection_.Current(); }
@@ -80,6 +99,8 @@ public:
     void MarkWriteProtected(bool writeProtected);
     // The file holds what a save of the shown track writes.
     void MarkSaved();
+    // What the file holds has been told, or needs no telling.
+    void MarkDamageTold() { damageTold_ = true; }
     // Nothing shown.
     void Close();
     // Another track was asked for and refused.
@@ -98,12 +119,15 @@ public:
     void ChangeSlots(const std::vector<std::size_t>& slots, TrackState changed, std::string what, bool joinsRun);
     // The shown track's cops all at once (a kept version, another file's cops) as one step.
     void ChangeCops(const TrackState& cops, std::string what);
-    // Ends the open run: the next change is a step of its own, as after a drag is let go.
-    void EndRun();
+    // Holds the open run, or the one the next joined change starts, until the Run goes.
+    Run HoldRun() { return Run(*this); }
     void Undo();
     void Redo();
 
 private:
+    // Ends the open run: the next change is a step of its own.
+    void EndRun();
+
     // What one change of the document touched, for its observers.
     struct Changes {
         bool track = false;
@@ -127,6 +151,7 @@ private:
     TrackState track_;
     std::optional<int> index_;
     std::optional<std::vector<std::uint8_t>> fileBytes_;
+    bool damageTold_ = false;  // of fileBytes_
     DiskState disk_ = DiskState::AsRead;
     bool writeProtected_ = false;
     std::vector<std::uint8_t> savedImage_;  // what a save wrote, or would have written, at the last read or save

@@ -65,12 +65,12 @@ bool WriteDemoFolder(const std::string& gameDir)
     for (std::size_t i = 0; i < TrackCount; ++i) {
         const TrackState state = DemoTrack(gameDir, i);
         const auto onDisk = ReadTrackFileIfAny(state);
-        std::error_code error = onDisk.error();
+        std::error_code error = onDisk.Why();
         if (!error && TrackCatalogue[i].fileName == TrackWithoutFile) {
-            if (*onDisk && !(error = store.Keep(state.path, (*onDisk)->bytes)))
+            if (const LoadedTrack* file = onDisk.Found(); file && !(error = store.Keep(state.path, file->bytes)))
                 std::filesystem::remove(*FindPathIgnoringCase(PathFromUtf8(state.path)), error);
         } else if (!error) {
-            error = SaveKeeping(state, BytesOf(*onDisk), store).error;
+            error = SaveKeeping(state, BytesOf(onDisk), store).error;
         }
         if (error) {
             Print(stderr, "tesslar-demo: cannot write " + state.path + ": " + error.message() + '\n');

@@ -58,6 +58,33 @@ TEST_F(CopFile, MissingFileIsReportedAndNotCreated)
     EXPECT_EQ(ReadTrackFile(Canyon()).error(), std::errc::is_a_directory);
 }
 
+// Where no file is no failure, each outcome is told by its name, and only a file read gives bytes.
+TEST_F(CopFile, ReadIfAnyNamesMissingUnreadableAndRead)
+{
+    const OnDisk<LoadedTrack> missing = ReadTrackFileIfAny(Canyon());
+    EXPECT_TRUE(missing.IsMissing());
+    EXPECT_FALSE(missing.IsUnreadable());
+    EXPECT_FALSE(missing.Why());
+    EXPECT_EQ(missing.Found(), nullptr);
+    EXPECT_EQ(BytesOf(missing), std::nullopt);
+
+    fs::create_directories(CanyonFile());
+    const OnDisk<LoadedTrack> unreadable = ReadTrackFileIfAny(Canyon());
+    EXPECT_FALSE(unreadable.IsMissing());
+    EXPECT_TRUE(unreadable.IsUnreadable());
+    EXPECT_EQ(unreadable.Why(), std::errc::is_a_directory);
+    EXPECT_EQ(unreadable.Found(), nullptr);
+
+    fs::remove(CanyonFile());
+    WriteBytes(CanyonFile(), original);
+    const OnDisk<LoadedTrack> read = ReadTrackFileIfAny(Canyon());
+    EXPECT_FALSE(read.IsMissing());
+    EXPECT_FALSE(read.IsUnreadable());
+    ASSERT_NE(read.Found(), nullptr);
+    EXPECT_EQ(read.Found()->report.records, 2);
+    EXPECT_EQ(BytesOf(read), original);
+}
+
 TEST_F(CopFile, WriteThenReadGivesTheSameSlots)
 {
     WriteBytes(CanyonFile(), original);

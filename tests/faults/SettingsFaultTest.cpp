@@ -13,12 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "ChildProcess.h"
+#include "CommandError.h"
 #include "EditorTest.h"
 #include "FakeView.h"
 #include "GameDirectory.h"
 #include "GameFolder.h"
 #include "IniSettingsStore.h"
-#include "Messages.h"
 #include "SpecialFiles.h"
 #include "TrackCommands.h"
 #include "TrackState.h"
@@ -66,7 +66,9 @@ protected:
     FakeView view;
     IniSettingsStore settings;
     TrackDocument document;
-    GameDirectory gameDir{document, view, settings};
+    GameDirState gameDirState;
+    ShownGameDir status{gameDirState, view.log};
+    GameDirectory gameDir{document, gameDirState, view, settings};
     FolderVersionStore versions{folder.root / "versions"};
     TrackCommands commands{document, gameDir, view, versions};
 };
@@ -88,7 +90,7 @@ TEST_P(SettingsWriteFault, LoadIsAbandonedWithTheErrorAndGameDirKeepsTheChoice)
     const std::string chosen = folder.MakeGame("chosen");
     WriteIni("[DirGame]\nDirName=" + moved + "\n");
     gameDir.LoadGameDir();
-    ASSERT_EQ(gameDir.GameDir, moved);
+    ASSERT_EQ(gameDir.GameDir(), moved);
     const std::string before = Joined(FolderNames(config));
     view.answers.push_back({GivenTexts().GameDirWrong(), "Message", true});
     view.dialogs.push_back(chosen);
@@ -105,8 +107,8 @@ TEST_P(SettingsWriteFault, LoadIsAbandonedWithTheErrorAndGameDirKeepsTheChoice)
             if (error.details() != ini.string() + ": " + GetParam().reason)
                 failures += "details: " + error.details() + "; ";
         }
-        if (gameDir.GameDir != chosen || view.status != chosen)
-            failures += "GameDir " + gameDir.GameDir + ", status bar " + view.status + "; ";
+        if (gameDir.GameDir() != chosen || status.text != chosen)
+            failures += "GameDir " + gameDir.GameDir() + ", status bar " + status.text + "; ";
         if (document.IsLoaded())
             failures += "the track was loaded after all; ";
         if (!view.answers.empty() || !view.dialogs.empty())
@@ -154,7 +156,7 @@ TEST_F(SettingsFaultTest, GarbageFileGivesNoGameDir)
         SCOPED_TRACE(seed);
         WriteIni(Noise(64 * 1024, seed));
         gameDir.LoadGameDir();
-        EXPECT_EQ(gameDir.GameDir, "");
+        EXPECT_EQ(gameDir.GameDir(), "");
     }
 }
 
@@ -172,7 +174,7 @@ TEST_F(SettingsFaultTest, GarbageAroundTheEntryStillGivesIt)
 {
     WriteIni(Noise(4096, 7) + "\n[DirGame]\nDirName=/games/racer\n[" + Noise(4096, 8));
     gameDir.LoadGameDir();
-    EXPECT_EQ(gameDir.GameDir, "/games/racer");
+    EXPECT_EQ(gameDir.GameDir(), "/games/racer");
 }
 
 TEST_F(SettingsFaultTest, HugeValueIsGivenWhole)
@@ -183,8 +185,8 @@ TEST_F(SettingsFaultTest, HugeValueIsGivenWhole)
         huge += "/racer-" + std::to_string(huge.size());
     WriteIni("[DirGame]\nDirName=" + huge + "\n");
     gameDir.LoadGameDir();
-    EXPECT_EQ(gameDir.GameDir.size(), huge.size());
-    EXPECT_TRUE(gameDir.GameDir == huge);
+    EXPECT_EQ(gameDir.GameDir().size(), huge.size());
+    EXPECT_TRUE(gameDir.GameDir() == huge);
 }
 
 class SettingsOnSpecialFile : public SettingsFaultTest, public ::testing::WithParamInterface<SpecialFile> {};

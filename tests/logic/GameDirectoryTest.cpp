@@ -28,6 +28,14 @@ protected:
 
     std::string Dir(const std::string& name) const { return name.empty() ? "" : Utf8FromPath(folder.root / name); }
 
+    // GameDir as start-up reads it from the settings.
+    void StartWith(const std::string& name)
+    {
+        settings.dirName = Dir(name);
+        gameDir.LoadGameDir();
+        ASSERT_EQ(status.text, Dir(name));
+    }
+
     // A track shown, as a load leaves it.
     void ShowSomeTrack()
     {
@@ -44,7 +52,7 @@ struct ChooseCase {
     std::optional<std::string> choice;  // nullopt: Cancel
     bool result;
     std::string after;
-    std::string preset;  // SelectedDir as the dialog opened
+    std::string preset;  // the folder the dialog opened on
     bool stored;
 };
 
@@ -53,10 +61,9 @@ class ChooseGameDirTest : public GameDirTest, public ::testing::WithParamInterfa
 TEST_P(ChooseGameDirTest, ClearsTheViewAndStoresOnlyAChosenDirectory)
 {
     const ChooseCase& c = GetParam();
-    gameDir.GameDir = Dir(c.before);
-    view.selectedDir = Dir(c.lastDialogDir);
+    StartWith(c.before);
+    view.dialogFolder = Dir(c.lastDialogDir);
     settings.dirName = "untouched";
-    view.status = "before";
     if (c.choice)
         view.dialogs.push_back(Dir(*c.choice));
     else
@@ -68,8 +75,8 @@ TEST_P(ChooseGameDirTest, ClearsTheViewAndStoresOnlyAChosenDirectory)
     EXPECT_FALSE(shown.hasRoot);
     EXPECT_TRUE(shown.info.empty());
     EXPECT_EQ(view.dialogPresets, std::vector<std::string>{Dir(c.preset)});
-    EXPECT_EQ(gameDir.GameDir, Dir(c.after));
-    EXPECT_EQ(view.status, c.choice ? Dir(*c.choice) : "before");
+    EXPECT_EQ(gameDir.GameDir(), Dir(c.after));
+    EXPECT_EQ(status.text, Dir(c.after));
     EXPECT_EQ(settings.dirName, c.stored ? Dir(c.after) : "untouched");
 }
 
@@ -102,7 +109,7 @@ class EnsureGameDirTest : public GameDirTest, public ::testing::WithParamInterfa
 TEST_P(EnsureGameDirTest, AsksUntilTheCopsFolderIsFoundOrTheUserGivesUp)
 {
     const EnsureCase& c = GetParam();
-    gameDir.GameDir = Dir(c.before);
+    StartWith(c.before);
     for (const Question& q : c.questions)
         view.answers.push_back({q.text, "Message", q.yes});
     for (const auto& d : c.dialogs)
@@ -111,7 +118,8 @@ TEST_P(EnsureGameDirTest, AsksUntilTheCopsFolderIsFoundOrTheUserGivesUp)
 
     EXPECT_EQ(gameDir.EnsureGameDir(MayClose), c.result);
 
-    EXPECT_EQ(gameDir.GameDir, Dir(c.after));
+    EXPECT_EQ(gameDir.GameDir(), Dir(c.after));
+    EXPECT_EQ(status.text, Dir(c.after));
     EXPECT_EQ(settings.writes, c.writes);
     EXPECT_TRUE(view.messages.empty());
     // The view is cleared only when the dialog was shown.
@@ -135,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameDirTest, ATrackThatMayNotCloseStopsTheDialog)
 {
-    gameDir.GameDir = Dir("bare");
+    StartWith("bare");
     view.answers.push_back({Wrong, "Message", true});
     ShowSomeTrack();
 
@@ -143,7 +151,7 @@ TEST_F(GameDirTest, ATrackThatMayNotCloseStopsTheDialog)
 
     EXPECT_TRUE(shown.hasRoot);
     EXPECT_TRUE(view.dialogPresets.empty());
-    EXPECT_EQ(gameDir.GameDir, Dir("bare"));
+    EXPECT_EQ(gameDir.GameDir(), Dir("bare"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -200,12 +201,12 @@ TEST_F(LoadTrackTest, FailedSettingsWriteAbandonsTheLoadButKeepsTheNewDirectory)
     try {
         Choose(Canyon);
         ADD_FAILURE() << "the settings write error did not reach the caller";
-    } catch (const CommandError& e) {
+    } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Unable to write to tesslar.ini");
     }
 
-    EXPECT_EQ(gameDir.GameDir, chosen);
-    EXPECT_EQ(view.status, chosen);
+    EXPECT_EQ(gameDir.GameDir(), chosen);
+    EXPECT_EQ(status.text, chosen);
     EXPECT_EQ(document.Track(), TrackState{});
     EXPECT_FALSE(shown.hasRoot);
     EXPECT_TRUE(shown.info.empty());

@@ -249,6 +249,34 @@ TEST_F(SelectionCommandsTest, NudgesOfTheSameSlotsJoinAndStopSlotBySlot)
     EXPECT_EQ(document.Selection(), (Slots{0, 1}));
 }
 
+// A drag holds the run of its nudges: those before it on the same slots join it, as they join
+// one another, and the nudge after it is let go is a step of its own, though the slot stays selected.
+TEST_F(SelectionCommandsTest, AHeldRunEndsWhenItGoes)
+{
+    document.Select(0);
+    const auto nudges = [this](int count) {
+        for (int n = 0; n < count; ++n)
+            commands.NudgeSlot(NudgeDirection::Up);
+    };
+    nudges(1);
+    {
+        const TrackDocument::Run drag = document.HoldRun();
+        nudges(2);
+    }
+    {
+        const TrackDocument::Run drag = document.HoldRun();
+        nudges(1);
+    }
+    nudges(2);
+    ASSERT_EQ(shown.children[0].text, "130");
+
+    for (const char* back : {"120", "115", "100"}) {
+        commands.Undo();
+        EXPECT_EQ(shown.children[0].text, back);
+    }
+    EXPECT_EQ(shown.edit.undo, std::nullopt);
+}
+
 TEST_F(SelectionCommandsTest, ReadOnlyTrackTakesNudgesOfASelectionButNoKinds)
 {
     folder.WriteCops(game, "autobahn.cop", {{500, 1}});

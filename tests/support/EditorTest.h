@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "FakeView.h"
+#include "GameDirState.h"
 #include "GameDirectory.h"
 #include "GameFolder.h"
+#include "ShownGameDir.h"
 #include "ShownTrack.h"
 #include "TrackCommands.h"
 #include "TrackDocument.h"
@@ -71,8 +73,8 @@ struct CaseName {
     }
 };
 
-// The editor as start-up wires it, over a fake view, a view of the document drawn from its
-// notifications alone, and a temporary game folder.
+// The editor as start-up wires it, over a fake view, views of the document and of the game
+// folder drawn from their notifications alone, and a temporary game folder.
 class EditorTest : public ::testing::Test {
 protected:
     void TearDown() override { view.ExpectScriptsUsed(); }
@@ -109,7 +111,9 @@ protected:
     MemorySettings settings;
     TrackDocument document;
     ShownTrack shown{document, view.log};
-    GameDirectory gameDir{document, view, settings};
+    GameDirState gameDirState;
+    ShownGameDir status{gameDirState, view.log};
+    GameDirectory gameDir{document, gameDirState, view, settings};
     std::filesystem::path versionsFolder = folder.root / "versions";
     FolderVersionStore versions{versionsFolder};
     TrackCommands commands{document, gameDir, view, versions};

@@ -1,5 +1,7 @@
 #include "FakeView.h"
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace tesslar::test {
@@ -58,32 +60,22 @@ OverwriteAnswer FakeView::AskOverwrite(const std::string& text, const std::strin
     return answer;
 }
 
-void FakeView::SetDirDialogSelectedDir(const std::string& dir)
+std::optional<std::string> FakeView::ChooseGameFolder(const std::optional<std::string>& start)
 {
-    log.push_back("DialogPreset:" + dir);
-    selectedDir = dir;
-}
-
-bool FakeView::ExecDirDialog()
-{
-    log.push_back("Dialog");
-    dialogPresets.push_back(selectedDir);
+    // As the dialog does: it keeps the folder it was left in, unless told where to open.
+    if (start)
+        dialogFolder = *start;
+    log.push_back("Dialog:" + dialogFolder);
+    dialogPresets.push_back(dialogFolder);
     if (dialogs.empty()) {
         ADD_FAILURE() << "unscripted directory dialog";
-        return false;
+        return std::nullopt;
     }
     const std::optional<std::string> choice = dialogs.front();
     dialogs.pop_front();
-    if (!choice)
-        return false;
-    selectedDir = *choice;
-    return true;
-}
-
-void FakeView::SetStatusText(const std::string& text)
-{
-    log.push_back("Status:" + text);
-    status = text;
+    if (choice)
+        dialogFolder = *choice;
+    return choice;
 }
 
 void FakeView::ShowPassingMessage(const std::string& text)
@@ -95,7 +87,7 @@ void FakeView::ShowPassingMessage(const std::string& text)
 void MemorySettings::WriteDirName(const std::string& dir)
 {
     if (failWrites)
-        throw CommandError("Unable to write to tesslar.ini");
+        throw std::runtime_error("Unable to write to tesslar.ini");
     ++writes;
     dirName = dir;
 }

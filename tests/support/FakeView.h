@@ -30,10 +30,9 @@ public:
     std::vector<std::string> log;
     std::vector<std::string> messages;       // "caption|text"
     std::vector<std::string> details;        // of each message: where and why
-    std::vector<std::string> dialogPresets;  // SelectedDir as each dialog opened
-    std::string selectedDir;
-    std::string status;
-    std::vector<std::string> passing;  // messages shown beside the status text
+    std::vector<std::string> dialogPresets;  // the folder each dialog opened on
+    std::string dialogFolder;                // where the dialog was last left
+    std::vector<std::string> passing;        // messages shown beside the status text
 
     void ExpectScriptsUsed() const;
 
@@ -42,10 +41,7 @@ public:
     void ShowMessage(const std::string& text, const std::string& caption, const std::string& details) override;
     SaveAnswer AskSaveChanges(const std::string& text, const std::string& caption) override;
     OverwriteAnswer AskOverwrite(const std::string& text, const std::string& caption) override;
-    std::string DirDialogSelectedDir() const override { return selectedDir; }
-    void SetDirDialogSelectedDir(const std::string& dir) override;
-    bool ExecDirDialog() override;
-    void SetStatusText(const std::string& text) override;
+    std::optional<std::string> ChooseGameFolder(const std::optional<std::string>& start) override;
     void ShowPassingMessage(const std::string& text) override;
 
 private:

@@ -572,7 +572,7 @@ private Q_SLOTS:
         editor_->keys(QKeySequence(Qt::CTRL | Qt::Key_D));
         QVERIFY(editor_->treeIsEmpty());
         QCOMPARE(editor_->find<QPlainTextEdit>("Memo1")->toPlainText(), QString());
-        QCOMPARE(editor_->form().GameDir(), game_->path().toStdString());
+        QCOMPARE(editor_->statusText(), game_->path());
         editor_->chooseTrack(Canyon);
         QCOMPARE(editor_->slotCount(), 24);
     }

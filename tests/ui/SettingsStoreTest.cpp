@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "CommandError.h"
 #include "IniSettingsStore.h"
 #include "KeptVersions.h"
 #include "Language.h"

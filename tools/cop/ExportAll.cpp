@@ -27,14 +27,14 @@ bool WriteLayoutFile(const fs::path& folder, const TrackEntry& entry, const std:
     const fs::path target = FindPathIgnoringCase(built).value_or(built);
     const std::string shown = Utf8FromPath(target);
     const auto before = ReadFileBytesIfAny(target);
-    if (!before) {
-        CannotOpen(shown, before.error());
+    if (before.IsUnreadable()) {
+        CannotOpen(shown, before.Why());
         return false;
     }
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    if (*before == bytes)
+    if (before.Found() && *before.Found() == bytes)
         return true;
-    const ReplaceOutcome outcome = ReplaceWholeFile(target, bytes, *before);
+    const ReplaceOutcome outcome = ReplaceWholeFile(target, bytes, BytesOf(before));
     if (outcome.error) {
         Print(stderr, "tesslar-cop: cannot write " + shown + ": " + outcome.error.message() + "\n");
         return false;
@@ -71,17 +71,18 @@ int ExportAll(const Request& request)
         const TrackState track = NewTrack(entry, TrackFilePath(*gameDir, entry));
         const std::string shown = PathOnDisk(track.path);
         const auto onDisk = ReadTrackFileIfAny(track);
-        if (!onDisk) {
-            CannotOpen(shown, onDisk.error());
+        if (onDisk.IsUnreadable()) {
+            CannotOpen(shown, onDisk.Why());
             failed = true;
             continue;
         }
-        if (!*onDisk) {
+        const LoadedTrack* file = onDisk.Found();
+        if (!file) {
             Print(stderr, "tesslar-cop: " + shown + " does not exist; it has no layout\n");
             continue;
         }
-        TellDamage(shown, InspectFile((*onDisk)->bytes, **onDisk));
-        if (!WriteLayoutFile(folder, entry, LayoutText((*onDisk)->state)))
+        TellDamage(shown, InspectFile(file->bytes, *file));
+        if (!WriteLayoutFile(folder, entry, LayoutText(file->state)))
             failed = true;
     }
     return failed ? 1 : 0;

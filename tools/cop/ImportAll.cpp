@@ -82,11 +82,11 @@ bool Check(const TrackEntry& entry, const fs::path& path, const std::string& gam
     }
     const std::string shown = PathOnDisk(track.path);
     const auto onDisk = ReadTrackFileIfAny(track);
-    if (!onDisk) {
-        CannotOpen(shown, onDisk.error());
+    if (onDisk.IsUnreadable()) {
+        CannotOpen(shown, onDisk.Why());
         return false;
     }
-    if (!*onDisk && !create) {
+    if (onDisk.IsMissing() && !create) {
         Print(stderr, "tesslar-cop: " + shown + " does not exist; --create makes it\n");
         return false;
     }
@@ -95,9 +95,9 @@ bool Check(const TrackEntry& entry, const fs::path& path, const std::string& gam
         return false;
     }
     TrackState& state = std::get<TrackState>(laid);
-    if (*onDisk && EncodeRecords(state) == (*onDisk)->bytes)
+    if (const LoadedTrack* file = onDisk.Found(); file && EncodeRecords(state) == file->bytes)
         return true;
-    plan.push_back({std::move(state), BytesOf(*onDisk), shown});
+    plan.push_back({std::move(state), BytesOf(onDisk), shown});
     return true;
 }
 

@@ -66,9 +66,9 @@ int Import(const Request& request)
     }
     // A file that is not there yet is made, as the editor's Save makes it.
     const auto onDisk = ReadTrackFileIfAny(track);
-    if (!onDisk)
-        return CannotOpen(request.file, onDisk.error());
-    return Write(std::get<TrackState>(std::move(laid)), BytesOf(*onDisk), request.file);
+    if (onDisk.IsUnreadable())
+        return CannotOpen(request.file, onDisk.Why());
+    return Write(std::get<TrackState>(std::move(laid)), BytesOf(onDisk), request.file);
 }
 
 }  // namespace tesslar::cop

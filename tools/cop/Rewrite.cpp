@@ -24,9 +24,9 @@ int Set(const Request& request)
         return 1;
     // A file that is not there yet is made, as the editor's Save makes it.
     const auto onDisk = ReadTrackFileIfAny(track);
-    if (!onDisk)
-        return CannotOpen(request.file, onDisk.error());
-    const LoadedTrack loaded = *onDisk ? **onDisk : LoadedTrack{EmptyCopyOf(track), {}, {}};
+    if (onDisk.IsUnreadable())
+        return CannotOpen(request.file, onDisk.Why());
+    const LoadedTrack loaded = onDisk.Found() ? *onDisk.Found() : LoadedTrack{EmptyCopyOf(track), {}, {}};
     if (RefusedAsDamaged(loaded, request.file, request.force))
         return 1;
     TrackState changed = loaded.state;
@@ -37,7 +37,7 @@ int Set(const Request& request)
         if (request.position)
             changed.slots[request.slot].position = *request.position;
     }
-    return Write(std::move(changed), BytesOf(*onDisk), request.file);
+    return Write(std::move(changed), BytesOf(onDisk), request.file);
 }
 
 }  // namespace tesslar::cop

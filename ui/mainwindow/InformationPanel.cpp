@@ -85,9 +85,7 @@ void InformationPanel::draw()
     const std::vector<std::size_t>& selection = document_.Selection();
     if (selection.size() < 2)
         return;
-    const auto cops = std::count_if(selection.begin(), selection.end(),
-                                    [&track](std::size_t slot) { return track.slots[slot].flag != 0; });
-    appendPlainText(uitexts::SelectionLine(static_cast<int>(selection.size()), static_cast<int>(cops)));
+    appendPlainText(uitexts::SelectionLine(static_cast<int>(selection.size()), CountCopsAmong(track, selection)));
     // Appending scrolls to the last line; the track's name stays in sight.
     moveCursor(QTextCursor::Start);
 }

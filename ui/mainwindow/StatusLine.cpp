@@ -36,8 +36,9 @@ QString GoneNotice(Gone gone, const QString& file)
 }  // namespace
 
 // A long game folder keeps both its start and its own name at its end.
-StatusLine::StatusLine(const TrackDocument& document, QWidget* parent)
-    : QStatusBar(parent), document_(document), gameFolder_(NewLabel("StatusGameFolder", Qt::ElideMiddle, this)),
+StatusLine::StatusLine(const TrackDocument& document, const GameDirState& gameDir, QWidget* parent)
+    : QStatusBar(parent), document_(document), gameDir_(gameDir),
+      gameFolder_(NewLabel("StatusGameFolder", Qt::ElideMiddle, this)),
       disk_(NewLabel("StatusDisk", Qt::ElideRight, this)), passing_(NewLabel("StatusMessage", Qt::ElideRight, this))
 {
     setObjectName(QStringLiteral("StatusBar1"));
@@ -50,16 +51,13 @@ StatusLine::StatusLine(const TrackDocument& document, QWidget* parent)
     passingTimer_.setInterval(std::chrono::seconds(5));
     connect(&passingTimer_, &QTimer::timeout, passing_, &QLabel::hide);
     observing_ = document_.Observe(*this);
+    observingGameDir_ = gameDir_.Observe(*this);
+    GameDirChanged();
 }
 
-void StatusLine::SetGameFolder(const QString& folder)
+void StatusLine::GameDirChanged()
 {
-    gameFolder_->SetWholeText(folder);
-}
-
-QString StatusLine::GameFolder() const
-{
-    return gameFolder_->text();
+    gameFolder_->SetWholeText(FromUtf8(gameDir_.GameDir()));
 }
 
 void StatusLine::ShowPassing(const QString& message)

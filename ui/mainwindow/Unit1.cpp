@@ -45,8 +45,8 @@ struct ButtonRow {
 }  // namespace
 
 TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWidget* parent)
-    : QMainWindow(parent), document_(document), versions_(VersionsFolder()), gameDir_(document, *this, settings),
-      commands_(document, gameDir_, *this, versions_)
+    : QMainWindow(parent), document_(document), versions_(VersionsFolder()),
+      gameDir_(document, gameDirState_, *this, settings), commands_(document, gameDir_, *this, versions_)
 {
     setObjectName(QStringLiteral("FormTesslar"));
     setWindowTitle(uitexts::MainCaption());
@@ -391,13 +391,14 @@ void TFormTesslar::createTrackStrip()
     // The tree's keys act on the strip's selection too.
     trackStrip1_->installEventFilter(this);
     connect(trackStrip1_, &TrackStrip::DoubleClicked, this, &TFormTesslar::TreeView1DblClick);
+    connect(trackStrip1_, &TrackStrip::DragStarted, this, &TFormTesslar::TrackStrip1DragStarted);
     connect(trackStrip1_, &TrackStrip::Dragged, this, &TFormTesslar::TrackStrip1Dragged);
     connect(trackStrip1_, &TrackStrip::DragEnded, this, &TFormTesslar::TrackStrip1DragEnded);
 }
 
 void TFormTesslar::createStatusBar()
 {
-    statusBar1_ = new StatusLine(document_, this);
+    statusBar1_ = new StatusLine(document_, gameDirState_, this);
     setStatusBar(statusBar1_);
 }
 

@@ -3,12 +3,14 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "CommandView.h"
 #include "Connection.h"
 #include "DocumentObserver.h"
+#include "GameDirState.h"
 #include "GameDirectory.h"
 #include "KeptVersions.h"
 #include "SettingsStore.h"
@@ -47,7 +49,6 @@ public:
     TFormTesslar(tesslar::TrackDocument& document, tesslar::SettingsStore& settings, QWidget* parent = nullptr);
     ~TFormTesslar() override;
 
-    const std::string& GameDir() const { return gameDir_.GameDir; }
     // Made at its first use: the window shows without waiting for its folder model and volumes.
     TFormSetDir* FormSetDir();
 
@@ -57,10 +58,7 @@ public:
     void ShowMessage(const std::string& text, const std::string& caption, const std::string& details) override;
     tesslar::SaveAnswer AskSaveChanges(const std::string& text, const std::string& caption) override;
     tesslar::OverwriteAnswer AskOverwrite(const std::string& text, const std::string& caption) override;
-    std::string DirDialogSelectedDir() const override;
-    void SetDirDialogSelectedDir(const std::string& dir) override;
-    bool ExecDirDialog() override;
-    void SetStatusText(const std::string& text) override;
+    std::optional<std::string> ChooseGameFolder(const std::optional<std::string>& start) override;
     void ShowPassingMessage(const std::string& text) override;
 
     // DocumentObserver
@@ -109,6 +107,7 @@ private:
     // The selected slot's exact position, typed in the tree.
     void TreeView1EditPosition();
     bool TreeView1PositionTyped(std::size_t slot, const std::string& typed);
+    void TrackStrip1DragStarted();
     void TrackStrip1Dragged(tesslar::NudgeDirection direction);
     void TrackStrip1DragEnded();
     void SpeedButton4Click();
@@ -144,6 +143,7 @@ private:
     tesslar::TrackDocument& document_;
     tesslar::TranslatedTexts texts_;
     tesslar::FolderVersionStore versions_;
+    tesslar::GameDirState gameDirState_;
     tesslar::GameDirectory gameDir_;
     tesslar::TrackCommands commands_;
 
@@ -182,5 +182,7 @@ private:
     TFormVersions* formVersions_ = nullptr;
     QString lastFolder_;  // where Load From File opens
     QString copyFolder_;  // where the last copy went, for this run only
+    // A drag's nudges are one step of Undo: the run is held until the drag is let go.
+    std::optional<tesslar::TrackDocument::Run> dragRun_;
     tesslar::Connection observing_;
 };

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "ErrorGuard.h"
+#include "FileNames.h"
 #include "SlotTree.h"
 #include "TrackListBox.h"
 #include "TrackStrip.h"
@@ -145,7 +146,6 @@ void TFormTesslar::FormCreate()
 
 void TFormTesslar::FormActivate()
 {
-    guarded([this] { SetStatusText(gameDir_.GameDir); });
     FileMayHaveChanged();
 }
 
@@ -197,10 +197,15 @@ void TFormTesslar::TrackStrip1Dragged(tesslar::NudgeDirection direction)
     nudge(direction);
 }
 
+void TFormTesslar::TrackStrip1DragStarted()
+{
+    dragRun_.emplace(document_.HoldRun());
+}
+
 // A drag let go is one step of Undo; the next drag is another.
 void TFormTesslar::TrackStrip1DragEnded()
 {
-    guarded([this] { document_.EndRun(); });
+    dragRun_.reset();
 }
 
 void TFormTesslar::putIn(std::optional<tesslar::CopKind> kind)

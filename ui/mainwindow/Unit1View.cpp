@@ -64,25 +64,14 @@ OverwriteAnswer TFormTesslar::AskOverwrite(const std::string& text, const std::s
     return OverwriteAnswer::Cancel;
 }
 
-std::string TFormTesslar::DirDialogSelectedDir() const
+std::optional<std::string> TFormTesslar::ChooseGameFolder(const std::optional<std::string>& start)
 {
-    // No dialog yet, nothing chosen in it yet.
-    return formSetDir_ ? formSetDir_->SelectedDir.toStdString() : std::string();
-}
-
-void TFormTesslar::SetDirDialogSelectedDir(const std::string& dir)
-{
-    FormSetDir()->SelectedDir = FromUtf8(dir);
-}
-
-bool TFormTesslar::ExecDirDialog()
-{
-    return FormSetDir()->exec() == QDialog::Accepted;
-}
-
-void TFormTesslar::SetStatusText(const std::string& text)
-{
-    statusBar1_->SetGameFolder(FromUtf8(text));
+    TFormSetDir* dialog = FormSetDir();
+    if (start)
+        dialog->SelectedDir = FromUtf8(*start);
+    if (dialog->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog->SelectedDir.toStdString();
 }
 
 void TFormTesslar::ShowPassingMessage(const std::string& text)

@@ -8,10 +8,11 @@
 #include <cerrno>
 #include <system_error>
 
+#include "CommandError.h"
 #include "FileBytes.h"
 #include "FileError.h"
+#include "FileNames.h"
 #include "IniValue.h"
-#include "Messages.h"
 #include "NativeFile.h"
 #include "UiTexts.h"
 

@@ -84,7 +84,7 @@ int RunTesslar(int argc, char* argv[])
     if (!RunGuarded(nullptr, [&] { formTesslar = std::make_unique<TFormTesslar>(document, settings); }))
         return 1;
     formTesslar->show();
-    // Without a window manager nothing activates the window, and the status bar would stay blank.
+    // Without a window manager nothing activates the window, which would then take no keys.
     formTesslar->activateWindow();
     return QApplication::exec();
 }

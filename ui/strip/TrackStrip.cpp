@@ -322,7 +322,10 @@ void TrackStrip::mouseMoveEvent(QMouseEvent* event)
     const double nudge = 5 * geometry_.PixelsPerUnit();
     if (!drag_->started && std::abs(x - drag_->pressX) < std::max(3.0, nudge))
         return;
-    drag_->started = true;
+    if (!drag_->started) {
+        drag_->started = true;
+        Q_EMIT DragStarted();
+    }
     // Whole 5-unit nudges from where the cop stood at the press, as far as its window lets it go.
     const double moved = (x - drag_->pressX) / geometry_.PixelsPerUnit();
     const std::int64_t wanted = drag_->pressPosition + std::llround(moved / 5) * 5;

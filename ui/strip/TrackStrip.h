@@ -49,7 +49,8 @@ public:
 
 Q_SIGNALS:
     void DoubleClicked();
-    // One step of a drag; a drag that is let go ends with DragEnded.
+    // A drag starts beyond a hand's tremor, makes its steps, and ends when it is let go.
+    void DragStarted();
     void Dragged(tesslar::NudgeDirection direction);
     void DragEnded();
 

@@ -6,8 +6,8 @@
 #include <chrono>
 
 #include "CopFile.h"
+#include "DamageText.h"
 #include "FileDamage.h"
-#include "Messages.h"
 #include "TranslatedTexts.h"
 #include "Utf8.h"
 #include "VersionDifferences.h"
@@ -21,15 +21,6 @@ QString WhenText(std::chrono::system_clock::time_point time)
     return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms), QLocale::ShortFormat);
 }
 
-// The cops a copy would put into the shown track: the occupied slots it shows.
-int CopsShown(const tesslar::TrackState& track)
-{
-    int cops = 0;
-    for (std::size_t i = 0; i < tesslar::SlotsInUse(track); ++i)
-        cops += track.slots[i].flag != 0 ? 1 : 0;
-    return cops;
-}
-
 // What the row says of the copy, and what it draws on the strip.
 void CompareWithShown(VersionRow& row, const tesslar::TrackState& shown)
 {
@@ -41,7 +32,8 @@ void CompareWithShown(VersionRow& row, const tesslar::TrackState& shown)
         row.heading = texts::VersionUnreadable(tesslar::FromUtf8(loaded.error().message()));
         return;
     }
-    row.cops = CopsShown(loaded->state);
+    // The cops the copy would put into the shown track.
+    row.cops = tesslar::CountCops(loaded->state);
     const tesslar::FileDamage damage = tesslar::InspectFile(loaded->bytes, *loaded);
     if (damage.Any()) {
         row.heading = texts::VersionDamaged();

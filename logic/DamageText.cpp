@@ -1,22 +1,6 @@
-#include "Messages.h"
-
-#include "PathMatch.h"
-#include "TrackDocument.h"
+#include "DamageText.h"
 
 namespace tesslar {
-
-std::string FailureDetails(std::string_view path, std::string_view reason)
-{
-    std::string text = PathOnDisk(std::string(path));
-    text += ": ";
-    text += reason;
-    return text;
-}
-
-std::string ShownFileName(const std::string& path)
-{
-    return FileNameOf(PathOnDisk(path));
-}
 
 std::vector<std::string> DamagePoints(const CommandTexts& texts, const FileDamage& damage)
 {
@@ -28,6 +12,15 @@ std::vector<std::string> DamagePoints(const CommandTexts& texts, const FileDamag
     if (damage.headerCount)
         points.push_back(texts.HeaderDiffers(*damage.headerCount, damage.records));
     return points;
+}
+
+std::string DamageReport(const CommandTexts& texts, std::string_view fileName, const FileDamage& damage,
+                         bool writeProtected)
+{
+    std::string text = texts.DamageIntro(fileName);
+    for (const std::string& point : DamagePoints(texts, damage))
+        text += "\n\u2022 " + point;
+    return text + "\n\n" + (writeProtected ? texts.DamageOutroWriteProtected() : texts.DamageOutro());
 }
 
 }  // namespace tesslar
