@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that a target needs, when any is missing; without root it names
 # them in one apt-get line and stops.
-# Usage: scripts/install-deps.sh GROUP...   (run, test, fuzz, bench, screenshot, package, windows, windows-qt, icon)
+# Usage: scripts/install-deps.sh GROUP...   (run, test, fuzz, bench, screenshot, package, windows, windows-qt, windows-package, icon)
 set -euo pipefail
 
 packages=()
@@ -23,8 +23,11 @@ for group in "$@"; do
     # Qt for Windows from Debian's source of the installed Qt (scripts/windows-qt.sh): the host's
     # Qt runs the code generators; the MinGW toolchain file looks for Wine.
     windows-qt) add cmake ninja-build g++-mingw-w64-x86-64-posix wine64 dpkg-dev qt6-base-dev qt6-svg-dev ;;
+    # The editor for Windows (scripts/windows-package.sh): the pictures drawn ahead as PNG files, Qt's
+    # own Russian texts, and a display with a window manager for the Wine tests and screenshots.
+    windows-package) add librsvg2-bin qt6-base-dev qt6-l10n-tools qt6-translations-l10n xvfb xauth openbox xdotool imagemagick ;;
     icon) add librsvg2-bin imagemagick ;;
-    *) echo "Usage: $0 GROUP... (run, test, fuzz, bench, screenshot, package, windows, windows-qt, icon)" >&2; exit 2 ;;
+    *) echo "Usage: $0 GROUP... (run, test, fuzz, bench, screenshot, package, windows, windows-qt, windows-package, icon)" >&2; exit 2 ;;
   esac
 done
 [ ${#packages[@]} -gt 0 ] || { echo "Usage: $0 GROUP..." >&2; exit 2; }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QIconEngine>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -27,6 +28,8 @@ public:
 
 private:
     QPixmap draw(const QSize& size) const;
+    // The picture as a square of that side.
+    QImage read(int side) const;
 
     QString path_;
     QHash<std::pair<quint64, bool>, QPixmap> drawn_;  // by size, and disabled or not: buttons repaint often
