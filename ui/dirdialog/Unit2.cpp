@@ -96,7 +96,7 @@ void TFormSetDir::createControls()
     QFont italic = label1->font();
     italic.setItalic(true);
     label1->setFont(italic);
-    tesslar::SetCaptionColour(label1, QPalette::WindowText, tesslar::Navy);
+    tesslar::SetCaptionColour(label1, QPalette::WindowText, tesslar::colours::Navy);
 
     pathEdit_ = new QLineEdit(this);
     pathEdit_->setObjectName(QStringLiteral("pathEdit"));
@@ -313,7 +313,7 @@ void TFormSetDir::showWhatSetTakes()
         copsHint_->setText(tesslar::uitexts::SetTakes(tesslar::TildePath(meant)));
     else
         copsHint_->setText(holdsCops ? tesslar::uitexts::HoldsCops() : tesslar::uitexts::NoCops());
-    tesslar::SetCaptionColour(copsHint_, QPalette::WindowText, holdsCops ? tesslar::Green : tesslar::Grey);
+    tesslar::SetCaptionColour(copsHint_, QPalette::WindowText, holdsCops ? tesslar::colours::Green : tesslar::colours::Grey);
 }
 
 QString TFormSetDir::highlightedFolder() const

@@ -21,7 +21,7 @@ void PaintSlotPicture(QPainter& painter, const QRect& rect, SlotContent content)
     font.setBold(true);
     font.setPixelSize(std::max(rect.height() / 2, 8));
     painter.setFont(font);
-    painter.setPen(Maroon);
+    painter.setPen(colours::Maroon);
     painter.drawText(rect, Qt::AlignRight | Qt::AlignTop, QStringLiteral("?"));
     painter.restore();
 }

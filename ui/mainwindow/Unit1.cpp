@@ -221,7 +221,7 @@ void TFormTesslar::createCommandPanel()
         {"SpeedButton4",
          "0",
          {20, 8, 52, 38},
-         Grey,
+         colours::Grey,
          "nocop.svg",
          false,
          &TFormTesslar::SpeedButton4Click,
@@ -239,7 +239,7 @@ void TFormTesslar::createCommandPanel()
         {"SpeedButton2",
          "2",
          {20, 83, 52, 37},
-         Blue,
+         colours::Blue,
          "cop1.svg",
          false,
          &TFormTesslar::SpeedButton2Click,
@@ -248,7 +248,7 @@ void TFormTesslar::createCommandPanel()
         {"SpeedButton3",
          "3",
          {20, 120, 52, 38},
-         Green,
+         colours::Green,
          "cop2.svg",
          false,
          &TFormTesslar::SpeedButton3Click,
@@ -257,7 +257,7 @@ void TFormTesslar::createCommandPanel()
         {"SpeedButton7",
          "4",
          {20, 158, 52, 37},
-         Teal,
+         colours::Teal,
          "cop3.svg",
          false,
          &TFormTesslar::SpeedButton7Click,
@@ -266,7 +266,7 @@ void TFormTesslar::createCommandPanel()
         {"SpeedButton5",
          "5",
          {20, 195, 52, 37},
-         Maroon,
+         colours::Maroon,
          "cop4.svg",
          false,
          &TFormTesslar::SpeedButton5Click,
@@ -275,7 +275,7 @@ void TFormTesslar::createCommandPanel()
         {"SpeedButton6",
          "6",
          {20, 232, 52, 38},
-         Yellow,
+         colours::Yellow,
          "cop5.svg",
          false,
          &TFormTesslar::SpeedButton6Click,
@@ -324,7 +324,7 @@ void TFormTesslar::createCommandPanel()
         {"BitBtnReset",
          QT_TR_NOOP("Reset"),
          {111, 26, 85, 37},
-         Navy,
+         colours::Navy,
          "reset.svg",
          true,
          &TFormTesslar::BitBtnResetClick,
@@ -333,7 +333,7 @@ void TFormTesslar::createCommandPanel()
         {"BitBtnSave",
          QT_TR_NOOP("Save"),
          {111, 72, 85, 37},
-         Green,
+         colours::Green,
          "save.svg",
          true,
          &TFormTesslar::BitBtnSaveClick,
@@ -342,7 +342,7 @@ void TFormTesslar::createCommandPanel()
         {"BitBtnExit",
          QT_TR_NOOP("Exit  "),
          {111, 117, 85, 37},
-         Maroon,
+         colours::Maroon,
          "exit.svg",
          true,
          &TFormTesslar::BitBtnExitClick,
@@ -369,7 +369,7 @@ void TFormTesslar::createInformationPanel()
 {
     auto* label1 = new QLabel(tr("Informations:"), panel1_);
     label1->setObjectName(QStringLiteral("Label1"));
-    SetCaptionColour(label1, QPalette::WindowText, Grey);
+    SetCaptionColour(label1, QPalette::WindowText, colours::Grey);
     label1->move(243, 290);
     label1->adjustSize();
 

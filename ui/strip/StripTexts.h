@@ -11,8 +11,7 @@
 #include "UiTexts.h"
 #include "Utf8.h"
 
-// The track strip's texts. Apart from UiTexts.h, which the windows include beside Styling.h:
-// its colours Blue, Green and Yellow share their names with cop kinds.
+// The track strip's texts.
 namespace tesslar::uitexts {
 
 inline QString StripTip()
