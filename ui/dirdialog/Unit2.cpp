@@ -313,7 +313,8 @@ void TFormSetDir::showWhatSetTakes()
         copsHint_->setText(tesslar::uitexts::SetTakes(tesslar::TildePath(meant)));
     else
         copsHint_->setText(holdsCops ? tesslar::uitexts::HoldsCops() : tesslar::uitexts::NoCops());
-    tesslar::SetCaptionColour(copsHint_, QPalette::WindowText, holdsCops ? tesslar::colours::Green : tesslar::colours::Grey);
+    tesslar::SetCaptionColour(copsHint_, QPalette::WindowText,
+                              holdsCops ? tesslar::colours::Green : tesslar::colours::Grey);
 }
 
 QString TFormSetDir::highlightedFolder() const
