@@ -20,8 +20,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#ifdef Q_OS_UNIX
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "ElidedLabel.h"
 #include "Language.h"
@@ -602,6 +604,8 @@ private Q_SLOTS:
         QTRY_VERIFY(label2->isVisible());
     }
 
+    // In a child process of its own: Windows has no fork.
+#ifdef Q_OS_UNIX
     void exitWithNothingUnsavedEndsAtOnce_data()
     {
         QTest::addColumn<QString>("how");
@@ -638,6 +642,7 @@ private Q_SLOTS:
         QCOMPARE(WEXITSTATUS(status), 0);
         QCOMPARE(game_->readTrack(Canyon).count, 2);
     }
+#endif
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -18,8 +18,10 @@
 #include <new>
 #include <stdexcept>
 
+#ifdef Q_OS_UNIX
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "Credit.h"
 #include "DeferredIconStyle.h"
@@ -387,6 +389,8 @@ private Q_SLOTS:
         }
     }
 
+    // In a child process of its own: Windows has no fork.
+#ifdef Q_OS_UNIX
     void aBoxThatCannotBeShownLeavesTheTextOnStandardError()
     {
         // The box itself fails as it is shown (out of memory, say). The guard must still hold; in a child process,
@@ -414,6 +418,7 @@ private Q_SLOTS:
         QCOMPARE(WEXITSTATUS(status), 0);
         QVERIFY2(written.contains("Tesslar: Disk on fire\n"), written.constData());
     }
+#endif
 };
 
 QTEST_MAIN(PiecesTest)
