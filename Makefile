@@ -100,6 +100,16 @@ windows-test:
 windows-qt:
 	scripts/windows-qt.sh
 
+# The editor for Windows: build-windows-editor/Tesslar-<version>-windows-x64.zip, the programs with
+# Qt's DLLs, plugins and Russian texts, built against the Qt that `make windows-qt` made. Then the
+# window tests built for Windows and the unzipped programs, run under Wine.
+.PHONY: windows-package windows-editor-test
+windows-package:
+	scripts/windows-package.sh
+
+windows-editor-test: windows-package
+	scripts/windows-editor-test.sh
+
 # A Debian package, made by CPack in its own folder and checked before use:
 # apt-get install ./build-pkg/tesslar_*.deb
 # Built with the optimisation the tests run under and all of Debian's hardening flags;

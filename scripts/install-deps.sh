@@ -22,7 +22,7 @@ for group in "$@"; do
     windows) add cmake ninja-build make g++-mingw-w64-x86-64-posix wine wine64 googletest ;;
     # Qt for Windows from Debian's source of the installed Qt (scripts/windows-qt.sh): the host's
     # Qt runs the code generators; the MinGW toolchain file looks for Wine.
-    windows-qt) add cmake ninja-build g++-mingw-w64-x86-64-posix wine64 dpkg-dev qt6-base-dev qt6-svg-dev ;;
+    windows-qt) add cmake ninja-build g++-mingw-w64-x86-64-posix wine64 dpkg-dev qt6-base-dev ;;
     # The editor for Windows (scripts/windows-package.sh): the pictures drawn ahead as PNG files, Qt's
     # own Russian texts, and a display with a window manager for the Wine tests and screenshots.
     windows-package) add librsvg2-bin qt6-base-dev qt6-l10n-tools qt6-translations-l10n xvfb xauth openbox xdotool imagemagick ;;

@@ -1,16 +1,31 @@
 #!/usr/bin/env bash
 # Builds Qt for Windows x86-64 (MinGW-w64) once per machine, from Debian's source of the Qt that is
 # installed here, into a cache outside the tree: Core, Gui, Widgets, Test, the windows and
-# offscreen platforms, the Windows styles, and Svg with its image format and icon engine.
+# offscreen platforms and the Windows styles. No Svg: the reachable archive gives qt6-svg's .dsc
+# but not its tarballs, so the Windows build draws its pictures ahead as PNG files instead.
 # Debian ships no Qt for MinGW; its source packages hold the bundled libraries such a build needs.
 # A killed run resumes where it stopped; a run that finds the finished cache does nothing.
-# Usage: scripts/windows-qt.sh   (TESSLAR_QT_WINDOWS names the install folder)
+# Usage: scripts/windows-qt.sh [--prefix]   (TESSLAR_QT_WINDOWS names the install folder;
+#        --prefix prints it and builds nothing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# An hour of compiling on a shared machine: everything else goes first.
-renice -n 19 -p $$ >/dev/null
-if command -v ionice >/dev/null; then ionice -c3 -p $$; fi
+# The Qt installed here names the version; --prefix is asked by scripts that install it first.
+if [ "${1:-}" != --prefix ]; then
+  # An hour of compiling on a shared machine: everything else goes first.
+  renice -n 19 -p $$ >/dev/null
+  if command -v ionice >/dev/null; then ionice -c3 -p $$; fi
+  scripts/install-deps.sh windows-qt
+fi
+# qt6-base=6.4.2+dfsg-10: the source package and version the installed Qt was built from.
+base_source=$(dpkg-query -W -f='${source:Package}=${source:Version}' qt6-base-dev)
+version=${base_source#*=}
+version=${version%%[+-]*}
+prefix=${TESSLAR_QT_WINDOWS:-$HOME/.cache/tesslar/qt-$version-windows-x64}
+if [ "${1:-}" = --prefix ]; then
+  echo "$prefix"
+  exit 0
+fi
 
 started=$(date +%s)
 phase_started=$started
@@ -21,18 +36,8 @@ phase() {
   phase_started=$now
 }
 
-scripts/install-deps.sh windows-qt
-
-# qt6-base=6.4.2+dfsg-10: the source package and version each installed package was built from.
 # Qt's own translations need no source: the .qm files of qt6-translations-l10n serve every
 # platform as they are.
-source_of() { dpkg-query -W -f='${source:Package}=${source:Version}' "$1"; }
-base_source=$(source_of qt6-base-dev)
-svg_source=$(source_of qt6-svg-dev)
-version=${base_source#*=}
-version=${version%%[+-]*}
-
-prefix=${TESSLAR_QT_WINDOWS:-$HOME/.cache/tesslar/qt-$version-windows-x64}
 work=$(dirname "$prefix")/work/$(basename "$prefix")
 stamp=$prefix/tesslar-qt.stamp
 if [ -f "$stamp" ]; then
@@ -103,6 +108,10 @@ cmp -s cmake/MinGW64.cmake "$toolchain" || cp cmake/MinGW64.cmake "$toolchain"
 # dynamic OpenGL would still build the windows platform's OpenGL loader. Debian's source has no
 # wintab, so no tablet events. The SVG reader needs Core's stream reader, not the Xml module.
 fetch "$base_source"
+# Qt 6.4 builds its DirectWrite font database into Gui only with Direct2D, which the windows
+# platform plugin does not ask before it uses that database: without Direct2D it would not link.
+sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+  "$work/src/qt6-base/src/plugins/platforms/windows/qwindowsintegration.cpp"
 build qtbase qt6-base \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -115,13 +124,14 @@ build qtbase qt6-base \
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
   -DFEATURE_xmlstreamreader=ON -DFEATURE_direct2d=OFF -DFEATURE_jpeg=OFF
 
-fetch "$svg_source"
-build qtsvg qt6-svg -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake"
+# What the DLLs' licences ask to travel with them: Qt's terms, and those of the libraries Qt bundles.
+mkdir -p "$prefix/licences"
+cp "$work/src/qt6-base/debian/copyright" "$prefix/licences/qt6-base-copyright.txt"
+cp "$work/src/qt6-base/LICENSES/"{LGPL-3.0-only,GPL-2.0-only,GPL-3.0-only}.txt "$prefix/licences/"
 
 phase "Checking the install"
-for file in bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Svg.dll bin/Qt6Test.dll \
-  plugins/platforms/qwindows.dll plugins/platforms/qoffscreen.dll \
-  plugins/imageformats/qsvg.dll; do
+for file in bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll \
+  plugins/platforms/qwindows.dll plugins/platforms/qoffscreen.dll plugins/styles/qwindowsvistastyle.dll; do
   [ -f "$prefix/$file" ] || { echo "Missing after the install: $prefix/$file" >&2; exit 1; }
 done
 date -u +%FT%TZ >"$stamp"
