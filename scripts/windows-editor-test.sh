@@ -33,9 +33,23 @@ fail() {
   status=1
 }
 
+# The window tests whose fixtures hold under Wine. The others point the settings and the kept
+# versions at folders of their own through XDG_CONFIG_HOME and XDG_DATA_HOME, which Qt and Tesslar
+# do not read on Windows: there they would all share the Wine user's tesslar.ini and versions, and
+# stop at the questions a stranger's settings bring. PiecesTest makes a folder with quotes in its
+# name, which Windows does not allow.
+wine_ui_tests='^(ui_strip_geometry_test|ui_given_translation_test|ui_dir_dialog_test_at_scale_2)$'
 echo "== The window tests under Wine"
 started=$(date +%s)
-WINEPATH=$(winepath -w "$qt/bin") ctest --test-dir "$build" -L ui --output-on-failure -j2 || status=1
+rm -f "$build"/tests/ui/*.log
+# Qt's DLLs where it was built, so that it finds its offscreen platform there; the C++ runtime's
+# from the package.
+WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$(echo "$build"/package/Tesslar-*)")" \
+  ctest --test-dir "$build" -L ui -R "$wine_ui_tests" --output-on-failure -j2 || status=1
+for log in "$build"/tests/ui/*.log; do
+  echo "$(basename "$log" .log): $(grep -a '^Totals:' "$log" || echo 'no totals: it ended early')"
+  grep -a '^FAIL!' "$log" || true
+done
 echo "== The window tests: $(($(date +%s) - started)) s"
 
 echo "== The unzipped programs under Wine"
@@ -68,6 +82,15 @@ scripts/write-settings.sh "$linux/config" "$linux/game"
 # selects the first slot and 3 puts a green cop there; Ctrl+S saves. The directory dialog closes
 # the shown track, so it comes after the save.
 window() { timeout 60 xdotool search --sync --onlyvisible --name '^Tesslar' | head -n 1; }
+# Keys do not reach Wine's modal dialogs here, though they have the focus; a dialog is closed
+# with its button, by a click at that place from the dialog's lower right corner.
+click_in() {
+  local dialog X Y WIDTH HEIGHT SCREEN
+  dialog=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$dialog")"
+  xdotool mousemove --window "$dialog" $((WIDTH - $2)) $((HEIGHT - $3)) click 1 mousemove 0 0
+  sleep 1
+}
 choose_canyon() {
   xdotool windowactivate --sync "$1" key --delay 150 Tab Tab Tab Tab
   xdotool key --delay 400 Down Down Down Down Down
@@ -111,7 +134,7 @@ for language in en ru; do
     edit_and_save
     cmp "$drive_c/Игры/Гонки/$cop" "$linux/game/$cop" && echo "tesslar.exe saved the Linux editor's bytes" ||
       fail "tesslar.exe saved other bytes than the Linux editor"
-    kept=$(find "$user_folder/AppData/Roaming/Tesslar/versions" -type f 2>/dev/null | head -n 1)
+    kept=$(find "$user_folder/AppData/Roaming/Tesslar/versions" -name 'original-*.cop' 2>/dev/null | head -n 1)
     if [ -n "$kept" ] && cmp -s "$kept" "$linux/canyon-as-written.cop"; then
       echo "the replaced file is kept in %APPDATA%\\Tesslar\\versions"
     else
@@ -120,13 +143,11 @@ for language in en ru; do
   fi
   xdotool key ctrl+d
   shot "setdir-$language"
-  xdotool key Escape
-  sleep 1
-  xdotool key alt+h a
+  click_in 'Set Dir' 70 78 # Cancel
+  xdotool windowactivate --sync "$shown" key --delay 700 alt+h a
   shot "about-$language"
-  xdotool key Escape
-  sleep 1
-  xdotool key ctrl+x
+  click_in About 146 32 # OK
+  xdotool windowactivate --sync "$shown" key ctrl+x
   ended $pid "tesslar.exe ($language)"
 done
 echo "Screenshots in $shots"
