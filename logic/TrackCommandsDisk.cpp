@@ -30,15 +30,14 @@ bool TrackCommands::SaveTrack()
     // A file that cannot be read now can be neither compared nor kept: the writer says why it
     // cannot replace it either, or replaces what nobody could read, which it then keeps.
     const OnDisk<LoadedTrack> onDisk = ReadTrackFileIfAny(track);
-    LastRead asRead = document_.FileBytes();
     if (!onDisk.IsUnreadable()) {
         if (!MayOverwrite(BytesOf(onDisk)))
             return false;
         if (const LoadedTrack* file = onDisk.Found(); file && !KeepBeforeSave(track.path, file->bytes))
             return false;
-        // After Overwrite the file as it is now is the one the user agreed to replace.
-        asRead = BytesOf(onDisk);
     }
+    // After Overwrite the file as it is now is the one the user agreed to replace.
+    const LastRead asRead = onDisk.IsUnreadable() ? document_.FileBytes() : BytesOf(onDisk);
     const ReplaceOutcome outcome = WriteTrackFile(track, asRead, KeepIn(versions_, track.path));
     if (outcome.error) {
         ShowFailure(track.path, outcome.error);
