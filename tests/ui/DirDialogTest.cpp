@@ -19,7 +19,6 @@
 #include <QUrl>
 
 #include "ErrorGuard.h"
-#include "IniSettingsStore.h"
 #include "Language.h"
 #include "StartUp.h"
 #include "UiFixture.h"
@@ -281,7 +280,7 @@ private Q_SLOTS:
         const QString gone = game.path() + QStringLiteral("/moved-away");
         ConfigHome config;
         config.setDirName(gone);
-        Editor editor;
+        Editor editor(config);
         TFormSetDir* dialog = editor.form().FormSetDir();
         bool reached = false;
         const ModalPoll set = whenActive(dialog, [&](QWidget*) {
@@ -292,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.size(), 0u);
         QVERIFY(reached);
         QCOMPARE(editor.statusText(), game.path());
-        QCOMPARE(QSettings(IniSettingsStore::FilePath(), QSettings::IniFormat).value("DirGame/DirName").toString(),
+        QCOMPARE(QSettings(config.settingsFile(), QSettings::IniFormat).value("DirGame/DirName").toString(),
                  game.path());
     }
 
@@ -587,7 +586,7 @@ private Q_SLOTS:
         TestGame game;
         game.writeTrack(4, {{3, 2}});
         ConfigHome config;
-        Editor editor;
+        Editor editor(config);
         TFormSetDir* dialog = editor.form().FormSetDir();
         bool reached = false;
         const ModalPoll pick = whenActive(dialog, [&](QWidget*) {
@@ -602,7 +601,7 @@ private Q_SLOTS:
         QCOMPARE(boxes[0].text, QStringLiteral("Путь к директории с игрой не задан! Указать сейчас?"));
 
         QCOMPARE(editor.statusText(), game.path());
-        QCOMPARE(QSettings(IniSettingsStore::FilePath(), QSettings::IniFormat).value("DirGame/DirName").toString(),
+        QCOMPARE(QSettings(config.settingsFile(), QSettings::IniFormat).value("DirGame/DirName").toString(),
                  game.path());
         QCOMPARE(editor.slotCount(), 24);
         QCOMPARE(editor.slotPicture(3), 2);

@@ -281,7 +281,7 @@ private Q_SLOTS:
         // Newest first: Canyon with the green cop, then the game's original with two cops.
         QCOMPARE(rows, (QStringList{"3|", "2|the game's original"}));
         QVERIFY(QDir(folder).exists());
-        QVERIFY(folder.startsWith(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"))));
+        QVERIFY(folder.startsWith(editor_->dataHome.path()));
         QCOMPARE(editor_->slotPicture(2), tesslar::NoCopImage);
         QCOMPARE(editor_->caption(), QStringLiteral("Tesslar*"));
         editor_->find<QAction>("Undo1")->trigger();
@@ -393,7 +393,7 @@ private Q_SLOTS:
         editor_->click("BitBtnSave");
         // The newest copy is no longer a file.
         const QString folder = QString::fromStdString(
-            tesslar::FolderVersionStore(tesslar::VersionsFolder()).FolderOf(game_->trackPath(Canyon)));
+            tesslar::FolderVersionStore(editor_->versionsFolder()).FolderOf(game_->trackPath(Canyon)));
         const QFileInfoList copies = QDir(folder).entryInfoList({"1*.cop"}, QDir::Files);
         QCOMPARE(copies.size(), 1);
         QVERIFY(QFile::remove(copies.front().filePath()) && QDir().mkdir(copies.front().filePath()));

@@ -78,7 +78,7 @@ private Q_SLOTS:
     void theQuestionsSpeakTheLanguage()
     {
         ConfigHome config;  // no game folder yet
-        Editor editor;
+        Editor editor(config);
         QStringList seen;  // caption, text, and Qt's own Yes
         {
             const ModalPoll poll(
@@ -102,7 +102,7 @@ private Q_SLOTS:
         TestGame game;
         ConfigHome config;
         config.setDirName(game.path());
-        Editor editor;
+        Editor editor(config);
         const auto boxes = answerBoxes([&] { editor.chooseTrack(Monaco5); }, QMessageBox::No);
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].text, expected_.missingFile.arg(QString::fromStdString(game.trackPath(Monaco5)),
@@ -113,7 +113,7 @@ private Q_SLOTS:
     void theWindowsCaptions()
     {
         ConfigHome config;
-        Editor editor;
+        Editor editor(config);
         // The given captions are the same in both languages.
         const std::pair<const char*, const char*> given[] = {
             {"File1", " &File "}, {"SetDir1", " Set&Dir"}, {"Reset1", " &Reset"}, {"Save1", " &Save "},

@@ -488,7 +488,7 @@ private Q_SLOTS:
             below += QStringLiteral("/Racing Game Collection");
         const QString folder = config_->mkpath(below);
         config_->setDirName(folder);
-        editor_ = std::make_unique<Editor>();
+        editor_ = std::make_unique<Editor>(*config_);
         TFormTesslar& form = editor_->form();
         const QRect screen = form.screen()->availableGeometry();
         QVERIFY(screen.contains(form.frameGeometry()));
@@ -546,10 +546,8 @@ private Q_SLOTS:
 
     void anErrorInAHandlerIsShownAndTheProgramGoesOn()
     {
-        // The settings file's folder lies below a regular file: writing it must fail.
-        const QString blocked = config_->path() + QStringLiteral("/file");
-        QFile(blocked).open(QIODevice::WriteOnly);
-        qputenv("XDG_CONFIG_HOME", (blocked + QStringLiteral("/config")).toUtf8());
+        // A folder where the settings file was: writing it must fail.
+        QVERIFY(QFile::remove(config_->settingsFile()) && QDir().mkdir(config_->settingsFile()));
 
         const ModalPoll set = whenActive(editor_->form().FormSetDir(), [](QWidget* dialog) {
             QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);

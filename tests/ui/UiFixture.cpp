@@ -17,6 +17,7 @@
 #include <chrono>
 
 #include "CopFile.h"
+#include "NativeFile.h"
 #include "Pictures.h"
 #include "TrackCatalogue.h"
 #include "TrackListBox.h"
@@ -86,14 +87,14 @@ void ConfigHome::setDirName(const QString& gameDir) const
     // backslashes and double quotes escaped, so commas and semicolons stay in the value.
     QString value = gameDir;
     value.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    QFile ini(path() + QStringLiteral("/tesslar.ini"));
+    QFile ini(settingsFile());
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[DirGame]\nDirName=\"" + value.toUtf8() + "\"\n");
 }
 
-Editor::Editor()
+Editor::Editor(const ConfigHome& config) : settings_(config.settingsFile())
 {
-    form_ = std::make_unique<TFormTesslar>(document, settings_);
+    form_ = std::make_unique<TFormTesslar>(document, settings_, versionsFolder());
     form_->show();
     form_->activateWindow();
     [&] { QVERIFY(QTest::qWaitForWindowActive(form_.get())); }();
@@ -111,7 +112,7 @@ void WindowTest::startEditor()
     game_ = std::make_unique<TestGame>();
     config_ = std::make_unique<ConfigHome>();
     config_->setDirName(game_->path());
-    editor_ = std::make_unique<Editor>();
+    editor_ = std::make_unique<Editor>(*config_);
 }
 
 void WindowTest::stopEditor()
@@ -129,6 +130,11 @@ int Editor::listIndex() const
 bool Editor::treeIsEmpty() const
 {
     return find<QTreeWidget>("TreeView1")->topLevelItemCount() == 0;
+}
+
+std::filesystem::path Editor::versionsFolder() const
+{
+    return tesslar::PathFromUtf8((dataHome.path() + QStringLiteral("/Tesslar/versions")).toStdString());
 }
 
 bool Editor::treeHasFocus() const

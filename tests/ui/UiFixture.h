@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,6 +62,7 @@ private:
 class ConfigHome : public EnvFolder {
 public:
     ConfigHome() : EnvFolder("XDG_CONFIG_HOME") {}
+    QString settingsFile() const { return path() + QStringLiteral("/tesslar.ini"); }
     void setDirName(const QString& gameDir) const;
 };
 
@@ -110,10 +112,12 @@ private:
 // Where on a slot's row in the tree a click lands.
 enum class SlotSpot { Middle, Picture, Position, RowEnd };
 
-// The main window as start-up makes it, shown and active.
+// The main window as start-up makes it, shown and active, on the settings file in config and with
+// its copies kept below dataHome: given to it, not found through the environment, so that the
+// platforms whose folders no variable moves (Windows) keep each test to its own.
 class Editor {
 public:
-    Editor();
+    explicit Editor(const ConfigHome& config);
     ~Editor();
     TFormTesslar& form() { return *form_; }
     template <typename T>
@@ -133,6 +137,7 @@ public:
     int listIndex() const;    // the track list's selected index, -1 while typed over
     bool treeIsEmpty() const;
     bool treeHasFocus() const;
+    std::filesystem::path versionsFolder() const;
 
     tesslar::TrackDocument document;
     DataHome dataHome;  // made before the window, which keeps its copies there

@@ -44,8 +44,9 @@ struct ButtonRow {
 
 }  // namespace
 
-TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings, QWidget* parent)
-    : QMainWindow(parent), document_(document), versions_(VersionsFolder()),
+TFormTesslar::TFormTesslar(TrackDocument& document, SettingsStore& settings,
+                           const std::filesystem::path& versionsFolder, QWidget* parent)
+    : QMainWindow(parent), document_(document), versions_(versionsFolder),
       gameDir_(document, gameDirState_, *this, settings), commands_(document, gameDir_, *this, versions_)
 {
     setObjectName(QStringLiteral("FormTesslar"));

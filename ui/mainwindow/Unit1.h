@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <filesystem>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -45,8 +46,9 @@ class TFormTesslar : public QMainWindow, public tesslar::CommandView, public tes
 
 public:
     // Reads the game directory from the settings (FormCreate), as the window's creation always has.
-    // The document outlives the window.
-    TFormTesslar(tesslar::TrackDocument& document, tesslar::SettingsStore& settings, QWidget* parent = nullptr);
+    // The document outlives the window. Copies of replaced cop files are kept below versionsFolder.
+    TFormTesslar(tesslar::TrackDocument& document, tesslar::SettingsStore& settings,
+                 const std::filesystem::path& versionsFolder, QWidget* parent = nullptr);
     ~TFormTesslar() override;
 
     // Made at its first use: the window shows without waiting for its folder model and volumes.

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include "CommandError.h"
 #include "FileBytes.h"
@@ -45,6 +46,10 @@ std::error_code Refusal(const QString& path)
 
 }  // namespace
 
+IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(std::move(filePath))
+{
+}
+
 QString IniSettingsStore::FilePath()
 {
     return ConfigFolder() + QStringLiteral("/tesslar.ini");
@@ -53,7 +58,7 @@ QString IniSettingsStore::FilePath()
 // Read by hand: QSettings takes a hand-written line apart at commas, semicolons and backslashes.
 std::string IniSettingsStore::ReadDirName()
 {
-    const auto bytes = ReadFileBytes(PathFromUtf8(FilePath().toStdString()));
+    const auto bytes = ReadFileBytes(PathFromUtf8(filePath_.toStdString()));
     if (!bytes)
         return {};
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
@@ -80,7 +85,7 @@ std::string WriteFailureReason(const QString& path, int lastError)
 
 void IniSettingsStore::WriteDirName(const std::string& dir)
 {
-    const QString path = FilePath();
+    const QString& path = filePath_;
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (const std::error_code refused = Refusal(path))
         throw CommandError(uitexts::SettingsNotWritten, FailureDetails(path.toStdString(), refused.message()));

@@ -11,10 +11,17 @@ namespace tesslar {
 // write to it fails with the reason.
 class IniSettingsStore : public SettingsStore {
 public:
+    // The settings in filePath; by default in the user's settings file.
+    explicit IniSettingsStore(QString filePath = FilePath());
+
     std::string ReadDirName() override;
     void WriteDirName(const std::string& dir) override;
 
+    // The user's settings file, in the platform's folder for them.
     static QString FilePath();
+
+private:
+    QString filePath_;
 };
 
 }  // namespace tesslar

@@ -13,6 +13,7 @@
 #include "DeferredIconStyle.h"
 #include "ErrorGuard.h"
 #include "IniSettingsStore.h"
+#include "KeptVersions.h"
 #include "Language.h"
 #include "Pictures.h"
 #include "PlatformStart.h"
@@ -81,7 +82,8 @@ int RunTesslar(int argc, char* argv[])
 
     // An error while the windows are made is shown in the same box, and ends the program.
     std::unique_ptr<TFormTesslar> formTesslar;
-    if (!RunGuarded(nullptr, [&] { formTesslar = std::make_unique<TFormTesslar>(document, settings); }))
+    if (!RunGuarded(nullptr,
+                    [&] { formTesslar = std::make_unique<TFormTesslar>(document, settings, VersionsFolder()); }))
         return 1;
     formTesslar->show();
     // Without a window manager nothing activates the window, which would then take no keys.
