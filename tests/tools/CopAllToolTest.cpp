@@ -280,3 +280,23 @@ TEST(CopAllTool, ExportAllWritesALayoutPerCopFileAndLeavesTheRestAlone)
     EXPECT_TRUE(Has(err, "canyon.cop does not exist; it has no layout\n")) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 14) << err;
 }
+
+#ifndef _WIN32  // links need a right there that a user seldom has
+// A layout's name that links elsewhere, here to the game's own cop file, is not written through.
+TEST(CopAllTool, ExportAllWritesNoLayoutThroughALink)
+{
+    const DemoGame demo;
+    const fs::path cop = PathFromUtf8(demo.CopPath("canyon.cop"));
+    const Bytes before = ReadBytes(cop);
+    const fs::path out = demo.dir.path() / "linked";
+    fs::create_directories(out);
+    fs::create_symlink(cop, out / "canyon.cop.txt");
+
+    const ToolRun run = demo.Cop({"export-all", Utf8FromPath(demo.game), Utf8FromPath(out)});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(ReadBytes(cop), before);
+    EXPECT_TRUE(fs::is_symlink(out / "canyon.cop.txt"));
+    EXPECT_TRUE(Has(Err(demo.dir), "canyon.cop.txt is a link; it is left alone\n")) << Err(demo.dir);
+    EXPECT_EQ(Text(ReadBytes(out / "alps.cop.txt")), Text(ReadBytes(demo.Layout("alps.cop.txt"))));
+}
+#endif

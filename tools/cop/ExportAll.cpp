@@ -26,6 +26,13 @@ bool WriteLayoutFile(const fs::path& folder, const TrackEntry& entry, const std:
     const fs::path built = folder / PathFromUtf8(LayoutFileName(entry));
     const fs::path target = FindPathIgnoringCase(built).value_or(built);
     const std::string shown = Utf8FromPath(target);
+    // The replace writes through a link, which may point at anything, a game's cop file among
+    // them: a layout goes only into the folder itself.
+    std::error_code notLinked;
+    if (fs::is_symlink(fs::symlink_status(target, notLinked))) {
+        Print(stderr, "tesslar-cop: " + shown + " is a link; it is left alone\n");
+        return false;
+    }
     const auto before = ReadFileBytesIfAny(target);
     if (before.IsUnreadable()) {
         CannotOpen(shown, before.Why());
