@@ -1,6 +1,6 @@
 // The small pieces under the windows: the error guard and its text, the credit line, the track list,
 // a window's fit on the screen, the places where games live, the pictures and the style's deferred icons,
-// the lines that tell what restoring a version would change.
+// the lines that tell what restoring a version would change, the face the windows draw their text in.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
@@ -31,6 +31,7 @@
 #include "ScreenFit.h"
 #include "TrackListBox.h"
 #include "UiFixture.h"
+#include "UiFont.h"
 #include "VersionTexts.h"
 
 using namespace tesslar;
@@ -302,6 +303,28 @@ private Q_SLOTS:
         QFETCH(QRect, available);
         QFETCH(QRect, fitted);
         QCOMPARE(FitWithin(wanted, available), fitted);
+    }
+
+    void theUiFontIsTheSystemsOrElseASansSerifItHas_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QStringList>("available");
+        QTest::addColumn<QString>("chosen");
+        const QStringList wineWithoutItsFonts = {"C059", "DejaVu Sans", "DejaVu Serif", "MS Shell Dlg", "Nimbus Sans"};
+        QTest::newRow("Windows") << "Segoe UI" << QStringList{"Arial", "Segoe UI", "Tahoma"} << "Segoe UI";
+        QTest::newRow("other capitals") << "segoe ui" << QStringList{"Segoe UI"} << "segoe ui";
+        QTest::newRow("Wine") << "MS Shell Dlg" << QStringList{"MS Shell Dlg", "Marlett", "Tahoma"} << "Tahoma";
+        QTest::newRow("Wine without its fonts") << "MS Shell Dlg" << wineWithoutItsFonts << "DejaVu Sans";
+        QTest::newRow("a mapped name in other capitals") << "ms shell dlg 2" << wineWithoutItsFonts << "DejaVu Sans";
+        QTest::newRow("no system font") << "" << QStringList{"Times New Roman", "Arial"} << "Arial";
+        QTest::newRow("no known sans-serif") << "Tahoma" << QStringList{"C059", "P052"} << "";
+    }
+    void theUiFontIsTheSystemsOrElseASansSerifItHas()
+    {
+        QFETCH(QString, system);
+        QFETCH(QStringList, available);
+        QFETCH(QString, chosen);
+        QCOMPARE(UiFontFamily(system, available), chosen);
     }
 
     void differenceLinesNameTheSlotAndBothSides()

@@ -18,6 +18,7 @@
 #include "Pictures.h"
 #include "PlatformStart.h"
 #include "TrackDocument.h"
+#include "UiFont.h"
 #include "Unit1.h"
 
 namespace tesslar {
@@ -72,6 +73,7 @@ int RunTesslar(int argc, char* argv[])
     platformStart.reset();
     // The style chosen by -style or the platform, only with its overflow icons read when needed.
     QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
+    UseSystemUiFont();
     InstallTranslations(arguments.language);
     // Qt has taken out its own options (-platform, -style ...); the editor itself takes none.
     if (qtArgc > 1)
