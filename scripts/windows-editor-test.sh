@@ -33,19 +33,24 @@ fail() {
   status=1
 }
 
-# The window tests whose fixtures hold under Wine. The others point the settings and the kept
-# versions at folders of their own through XDG_CONFIG_HOME and XDG_DATA_HOME, which Qt and Tesslar
-# do not read on Windows: there they would all share the Wine user's tesslar.ini and versions, and
-# stop at the questions a stranger's settings bring. PiecesTest makes a folder with quotes in its
-# name, which Windows does not allow.
-wine_ui_tests='^(ui_strip_geometry_test|ui_given_translation_test|ui_dir_dialog_test_at_scale_2)$'
+# The window tests that hold under Wine. Not run there, each for what it takes from Linux:
+# ui_settings_store_test checks the XDG rules for the settings and versions folders;
+# ui_dir_dialog_test the home folder that HOME moves and Linux's places for games (Wine's, Steam's,
+# Proton's); ui_disk_window_test (16 of its 19 pass) the Documents folder below HOME and write
+# protection by the file's mode, where Windows has an attribute; ui_strip_test (25 of 26) a
+# selection tint that differs clearly from white also out of focus, where Windows' own unfocused
+# highlight is a light grey.
+wine_ui_tests='^ui_(main_window|editing|command_panel|position_field|pieces|language|given_translation|strip_geometry)_test|_at_scale_2$'
 echo "== The window tests under Wine"
 started=$(date +%s)
 rm -f "$build"/tests/ui/*.log
 # Qt's DLLs where it was built, so that it finds its offscreen platform there; the C++ runtime's
-# from the package.
-WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$(echo "$build"/package/Tesslar-*)")" \
-  ctest --test-dir "$build" -L ui -R "$wine_ui_tests" --output-on-failure -j2 || status=1
+# from the package, and Qt's own Russian texts from there too.
+package=$(echo "$build"/package/Tesslar-*)
+printf '[Paths]\nPrefix=%s\nTranslations=%s\n' "$(winepath -w "$qt" | tr '\\' /)" \
+  "$(winepath -w "$package/translations" | tr '\\' /)" >"$build/tests/ui/qt.conf"
+WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$package")" \
+  ctest --test-dir "$build" -L ui -R "$wine_ui_tests" --output-on-failure -j1 || status=1
 for log in "$build"/tests/ui/*.log; do
   echo "$(basename "$log" .log): $(grep -a '^Totals:' "$log" || echo 'no totals: it ended early')"
   grep -a '^FAIL!' "$log" || true

@@ -106,6 +106,8 @@ private Q_SLOTS:
     {
         tesslar::SetApplicationTitle();
         tesslar::InstallTranslations("en");
+        // The tests fill in Qt's own file dialog; Windows' takes no input from them.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     }
 
     void init()

@@ -231,6 +231,9 @@ private Q_SLOTS:
 
     void gamePlacesAreFoundWhereTheyUsuallyAre()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Linux's places, one of them with a name Windows does not allow");
+#endif
         QTemporaryDir home;
         QTemporaryDir disk;  // a Steam library on another disk, named in Steam's list
         const QString steam = QStringLiteral(".local/share/Steam/steamapps");
