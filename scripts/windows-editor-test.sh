@@ -47,8 +47,14 @@ rm -f "$build"/tests/ui/*.log
 # Qt's DLLs where it was built, so that it finds its offscreen platform there; the C++ runtime's
 # from the package, and Qt's own Russian texts from there too.
 package=$(echo "$build"/package/Tesslar-*)
-printf '[Paths]\nPrefix=%s\nTranslations=%s\n' "$(winepath -w "$qt" | tr '\\' /)" \
-  "$(winepath -w "$package/translations" | tr '\\' /)" >"$build/tests/ui/qt.conf"
+# qt.conf is read as QSettings reads an INI file, where a backslash escapes.
+forward() {
+  local path
+  path=$(winepath -w "$1")
+  echo "${path//\\//}"
+}
+printf '[Paths]\nPrefix=%s\nTranslations=%s\n' "$(forward "$qt")" "$(forward "$package/translations")" \
+  >"$build/tests/ui/qt.conf"
 WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$package")" \
   ctest --test-dir "$build" -L ui -R "$wine_ui_tests" --output-on-failure -j1 || status=1
 for log in "$build"/tests/ui/*.log; do
@@ -83,19 +89,33 @@ cp "$drive_c/Игры/Гонки/$cop" "$linux/canyon-as-written.cop"
 scripts/write-settings.sh "$user_folder/AppData/Local" "$game"
 scripts/write-settings.sh "$linux/config" "$linux/game"
 
-# The track list is four Tabs from the tree; Canyon is the fifth track. Back in the tree, Home
-# selects the first slot and 3 puts a green cop there; Ctrl+S saves. The directory dialog closes
-# the shown track, so it comes after the save.
-window() { timeout 60 xdotool search --sync --onlyvisible --name '^Tesslar' | head -n 1; }
+# xdotool's search walks the window tree and dies when a window goes meanwhile, as Wine's and
+# Qt's short-lived ones do: it is asked again until it names one, for up to a minute.
+find_window() {
+  local found deadline=$((SECONDS + 60))
+  while [ $SECONDS -lt $deadline ]; do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.5
+  done
+  return 1
+}
+window() { find_window '^Tesslar'; }
 # Keys do not reach Wine's modal dialogs here, though they have the focus; a dialog is closed
 # with its button, by a click at that place from the dialog's lower right corner.
 click_in() {
   local dialog X Y WIDTH HEIGHT SCREEN
-  dialog=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
+  dialog=$(find_window "^$1\$")
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
   xdotool mousemove --window "$dialog" $((WIDTH - $2)) $((HEIGHT - $3)) click 1 mousemove 0 0
   sleep 1
 }
+# The track list is four Tabs from the tree; Canyon is the fifth track. Back in the tree, Home
+# selects the first slot and 3 puts a green cop there; Ctrl+S saves. The directory dialog closes
+# the shown track, so it comes after the save.
 choose_canyon() {
   xdotool windowactivate --sync "$1" key --delay 150 Tab Tab Tab Tab
   xdotool key --delay 400 Down Down Down Down Down
