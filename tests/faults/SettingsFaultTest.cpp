@@ -41,10 +41,8 @@ class SettingsFaultTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        config = folder.root / "config";
         fs::create_directories(config);
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        ini = config / "tesslar.ini";
     }
 
     void TearDown() override
@@ -61,10 +59,10 @@ protected:
     }
 
     GameFolder folder;
-    fs::path config;
-    fs::path ini;
+    fs::path config = folder.root / "config";
+    fs::path ini = config / "tesslar.ini";
     FakeView view;
-    IniSettingsStore settings;
+    IniSettingsStore settings{QString::fromStdString(ini.string())};
     TrackDocument document;
     GameDirState gameDirState;
     ShownGameDir status{gameDirState, view.log};
@@ -222,7 +220,7 @@ TEST_F(SettingsFaultTest, RelativeConfigHomeIsIgnored)
     fs::current_path(work);
 
     const std::string file = IniSettingsStore::FilePath().toStdString();
-    settings.WriteDirName("/games/racer");
+    IniSettingsStore().WriteDirName("/games/racer");
     const std::vector<std::string> workNames = FolderNames(work);
 
     fs::current_path(oldWork);
