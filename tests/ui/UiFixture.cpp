@@ -134,7 +134,7 @@ bool Editor::treeIsEmpty() const
 
 std::filesystem::path Editor::versionsFolder() const
 {
-    return tesslar::PathFromUtf8((dataHome.path() + QStringLiteral("/Tesslar/versions")).toStdString());
+    return tesslar::PathFromUtf8((dataHome.path() + QStringLiteral("/versions")).toStdString());
 }
 
 bool Editor::treeHasFocus() const
