@@ -67,14 +67,19 @@ struct OpenedFile {
 
 enum class FileAccess { Read, ReadWrite };
 
-// A regular file at path, through links, without opening it. Anything else is refused with its
-// reason: EISDIR for a folder, FileError::NotRegularFile for a pipe, socket or device, and the
-// system's own (ENOENT only where nothing is there, ELOOP, EACCES, ...).
-Expected<FileFacts> RegularFileFacts(const std::filesystem::path& path);
+// Whether a link at the path itself leads to its file or is refused as no regular file.
+enum class Links { Followed, Refused };
+
+// A regular file at path, without opening it. Anything else is refused with its reason: EISDIR
+// for a folder, FileError::NotRegularFile for a pipe, socket or device (or a refused link), and
+// the system's own (ENOENT only where nothing is there, ELOOP, EACCES, ...).
+Expected<FileFacts> RegularFileFacts(const std::filesystem::path& path, Links links = Links::Followed);
 
 // Opens an existing regular file as RegularFileFacts would accept it. Opening never waits: what
-// was opened is looked at again, in case the path changed in between.
-Expected<OpenedFile> OpenRegularFile(const std::filesystem::path& path, FileAccess access);
+// was opened is looked at again, in case the path changed in between. Where links are refused,
+// a link put there in between is refused too (on Windows it may slip through that moment).
+Expected<OpenedFile> OpenRegularFile(const std::filesystem::path& path, FileAccess access,
+                                     Links links = Links::Followed);
 
 // A new file for reading and writing; file_exists where a file of that name is there, which is
 // neither opened nor truncated. While the handle lives no clean-up removes it (HoldLeftover).

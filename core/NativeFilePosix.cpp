@@ -85,25 +85,26 @@ FileHandle::~FileHandle()
         close(fd_);
 }
 
-Expected<FileFacts> RegularFileFacts(const fs::path& path)
+Expected<FileFacts> RegularFileFacts(const fs::path& path, Links links)
 {
     struct stat info {};
     errno = 0;
-    if (stat(path.c_str(), &info) != 0)
+    if ((links == Links::Followed ? stat(path.c_str(), &info) : lstat(path.c_str(), &info)) != 0)
         return LastFileError();
     if (const std::error_code refused = RefusalFor(info.st_mode))
         return refused;
     return FactsOf(info);
 }
 
-Expected<OpenedFile> OpenRegularFile(const fs::path& path, FileAccess access)
+Expected<OpenedFile> OpenRegularFile(const fs::path& path, FileAccess access, Links links)
 {
     // Looked at first, so that a device is never opened at all.
-    if (const auto facts = RegularFileFacts(path); !facts)
+    if (const auto facts = RegularFileFacts(path, links); !facts)
         return facts.error();
     // Without O_NONBLOCK a pipe put there meanwhile would hold the open until a writer came.
     // A regular file takes no notice of it, so it can stay.
-    const int flags = (access == FileAccess::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY;
+    const int flags = (access == FileAccess::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY |
+                      (links == Links::Refused ? O_NOFOLLOW : 0);
     errno = 0;
     FileHandle file(open(path.c_str(), flags | O_NONBLOCK));
     struct stat info {};

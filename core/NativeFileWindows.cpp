@@ -115,8 +115,11 @@ FileHandle::~FileHandle()
         _close(fd_);
 }
 
-Expected<FileFacts> RegularFileFacts(const fs::path& path)
+Expected<FileFacts> RegularFileFacts(const fs::path& path, Links links)
 {
+    std::error_code ec;
+    if (links == Links::Refused && fs::is_symlink(fs::symlink_status(path, ec)))
+        return make_error_code(FileError::NotRegularFile);
     struct _stat64 info {};
     errno = 0;
     if (_wstat64(path.c_str(), &info) != 0)
@@ -126,9 +129,9 @@ Expected<FileFacts> RegularFileFacts(const fs::path& path)
     return FactsOf(info);
 }
 
-Expected<OpenedFile> OpenRegularFile(const fs::path& path, FileAccess access)
+Expected<OpenedFile> OpenRegularFile(const fs::path& path, FileAccess access, Links links)
 {
-    if (const auto facts = RegularFileFacts(path); !facts)
+    if (const auto facts = RegularFileFacts(path, links); !facts)
         return facts.error();
     const int flags = (access == FileAccess::Read ? _O_RDONLY : _O_RDWR) | _O_BINARY | _O_NOINHERIT;
     int fd = -1;

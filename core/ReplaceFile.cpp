@@ -260,27 +260,11 @@ std::error_code RefusalOf(const OpenedFile& existing)
     return {};
 }
 
-}  // namespace
-
-std::error_code SaveRefusal(const fs::path& given)
+// The replace of the file at target itself; a link found there is followed or refused as links say.
+ReplaceOutcome ReplaceAt(const fs::path& target, Links links, std::span<const std::uint8_t> bytes,
+                         std::size_t readerSpan, const LastRead& asRead, const KeepReplaced& keep)
 {
-    const Expected<fs::path> target = WrittenPath(given);
-    if (!target)
-        return target.error();
-    const auto existing = OpenRegularFile(*target, FileAccess::ReadWrite);
-    if (!existing)
-        return existing.error() == std::errc::no_such_file_or_directory ? std::error_code() : existing.error();
-    return RefusalOf(*existing);
-}
-
-ReplaceOutcome ReplaceFile(const fs::path& given, std::span<const std::uint8_t> bytes, std::size_t readerSpan,
-                           const LastRead& asRead, const KeepReplaced& keep)
-{
-    const Expected<fs::path> written = WrittenPath(given);
-    if (!written)
-        return ReplaceOutcome::Failed(written.error());
-    const fs::path& target = *written;
-    auto existing = OpenRegularFile(target, FileAccess::ReadWrite);
+    auto existing = OpenRegularFile(target, FileAccess::ReadWrite, links);
     if (!existing && existing.error() != std::errc::no_such_file_or_directory)
         return ReplaceOutcome::Failed(existing.error());
     const bool exists = static_cast<bool>(existing);
@@ -321,9 +305,32 @@ ReplaceOutcome ReplaceFile(const fs::path& given, std::span<const std::uint8_t> 
     return outcome;
 }
 
+}  // namespace
+
+std::error_code SaveRefusal(const fs::path& given)
+{
+    const Expected<fs::path> target = WrittenPath(given);
+    if (!target)
+        return target.error();
+    const auto existing = OpenRegularFile(*target, FileAccess::ReadWrite);
+    if (!existing)
+        return existing.error() == std::errc::no_such_file_or_directory ? std::error_code() : existing.error();
+    return RefusalOf(*existing);
+}
+
+ReplaceOutcome ReplaceFile(const fs::path& given, std::span<const std::uint8_t> bytes, std::size_t readerSpan,
+                           const LastRead& asRead, const KeepReplaced& keep)
+{
+    const Expected<fs::path> written = WrittenPath(given);
+    if (!written)
+        return ReplaceOutcome::Failed(written.error());
+    return ReplaceAt(*written, Links::Followed, bytes, readerSpan, asRead, keep);
+}
+
 ReplaceOutcome ReplaceWholeFile(const fs::path& target, std::span<const std::uint8_t> bytes, const LastRead& asRead)
 {
-    return ReplaceFile(target, bytes, bytes.size(), asRead, nullptr);
+    // The names are replaced, never a link's file: a link put there meanwhile is replaced itself.
+    return ReplaceAt(target, Links::Refused, bytes, bytes.size(), asRead, nullptr);
 }
 
 }  // namespace tesslar

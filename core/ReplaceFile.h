@@ -66,7 +66,8 @@ ReplaceOutcome ReplaceFile(const std::filesystem::path& target, std::span<const 
                            std::size_t readerSpan, const LastRead& asRead, const KeepReplaced& keep);
 
 // A file that its readers take whole (a kept copy, a layout) put in place of target as above:
-// every byte counts as what a reader looks at.
+// every byte counts as what a reader looks at. A link at target is refused, never written
+// through: such a file goes only into its own folder, wherever the link points.
 ReplaceOutcome ReplaceWholeFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                                 const LastRead& asRead);
 

@@ -202,6 +202,49 @@ TEST(ReplaceFile, AFileReplacedByALinkIsWrittenThroughAndWhatItPointedAtIsKept)
     EXPECT_TRUE(outcome.changedMeanwhile);
 }
 
+TEST(ReplaceWholeFile, NeverWritesThroughALinkThereBeforeOrPutThereMeanwhile)
+{
+    const struct {
+        const char* name;
+        std::optional<FileStep> linkedAt;  // nullopt: the link is there before the replace
+        bool exchangeRefused;
+    } rows[] = {{"Before", std::nullopt, false},
+                {"Meanwhile", FileStep::TempWritten, false},
+                {"MeanwhileWithoutExchange", FileStep::TempWritten, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const fs::path layout = dir.path() / "canyon.cop.txt";
+        const fs::path game = dir.path() / "game" / "canyon.cop";
+        WriteBytes(game, Other);
+        const auto putLink = [&] {
+            fs::remove(layout);
+            fs::create_symlink(game, layout);
+        };
+        if (row.linkedAt)
+            WriteBytes(layout, Read);
+        else
+            putLink();
+        const StepHook hook([&](FileStep step) {
+            if (row.linkedAt && step == *row.linkedAt && !fs::is_symlink(layout))
+                putLink();
+            const bool refused = row.exchangeRefused && (step == FileStep::Exchange || step == FileStep::PutNew);
+            return refused ? make_error_code(FileError::NoExchange) : std::error_code();
+        });
+        const ReplaceOutcome outcome = ReplaceWholeFile(layout, New, Read);
+        EXPECT_EQ(ReadBytes(game), Other);
+        if (row.linkedAt) {
+            // The link itself is replaced, as any file another program put there.
+            EXPECT_FALSE(outcome.error) << outcome.error.message();
+            EXPECT_FALSE(fs::is_symlink(layout));
+            EXPECT_EQ(ReadBytes(layout), New);
+        } else {
+            EXPECT_EQ(outcome.error, FileError::NotRegularFile);
+            EXPECT_TRUE(fs::is_symlink(layout));
+        }
+    }
+}
+
 #endif
 
 TEST(ReadFile, AnErrorMidwayFailsTheReadAndIsNoShorterFile)

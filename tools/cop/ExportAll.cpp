@@ -26,8 +26,8 @@ bool WriteLayoutFile(const fs::path& folder, const TrackEntry& entry, const std:
     const fs::path built = folder / PathFromUtf8(LayoutFileName(entry));
     const fs::path target = FindPathIgnoringCase(built).value_or(built);
     const std::string shown = Utf8FromPath(target);
-    // The replace writes through a link, which may point at anything, a game's cop file among
-    // them: a layout goes only into the folder itself.
+    // A link may point at anything, a game's cop file among them. The replace refuses to write
+    // through one; this says why in plain words.
     std::error_code notLinked;
     if (fs::is_symlink(fs::symlink_status(target, notLinked))) {
         Print(stderr, "tesslar-cop: " + shown + " is a link; it is left alone\n");
